@@ -1,0 +1,97 @@
+// Allocation failures: the solid is skipped for that frame and nothing leaks.
+// Linked with --wrap=calloc,--wrap=free so every ring allocation is seen.
+#include <cstdlib>
+#include <set>
+
+#include "gldouble.h"
+#include "scene.h"
+#include <gtest/gtest.h>
+
+extern "C" void *__real_calloc(size_t count, size_t size);
+extern "C" void __real_free(void *p);
+
+namespace {
+
+bool watching = false;
+int failAt = 0;  // 1-based index of the watched calloc that fails, 0 = none
+int callocs = 0;
+std::set<void *> live;
+std::vector<std::pair<size_t, size_t>> requests;
+
+}  // namespace
+
+extern "C" void *__wrap_calloc(size_t count, size_t size)
+{
+    if (!watching) return __real_calloc(count, size);
+    callocs++;
+    requests.emplace_back(count, size);
+    if (callocs == failAt) return nullptr;
+    void *p = __real_calloc(count, size);
+    live.insert(p);
+    return p;
+}
+
+extern "C" void __wrap_free(void *p)
+{
+    if (watching) live.erase(p);
+    __real_free(p);
+}
+
+namespace {
+
+class Alloc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gldReset();
+        callocs = 0;
+        live.clear();
+        requests.clear();
+    }
+    void watch(int fail, void (*draw)(double, double, int), int facets)
+    {
+        failAt = fail;
+        watching = true;
+        draw(0.8, 0.4, facets);
+        watching = false;
+    }
+};
+
+TEST_F(Alloc, FourArraysOfFacetsPlusOneDoublesFreedBeforeReturn)
+{
+    watch(0, drawCylinder, 40);
+    ASSERT_EQ(requests.size(), 4u);
+    for (auto r : requests) EXPECT_EQ(r, (std::pair<size_t, size_t>{41, 8}));
+    EXPECT_TRUE(live.empty());
+    EXPECT_EQ(gldVertexCount(), 6 * 40);
+}
+
+TEST_F(Alloc, EachFailureSkipsTheSolidAndLeaksNothing)
+{
+    for (auto draw : {drawCylinder, drawCone})
+        for (int fail = 1; fail <= 4; fail++) {
+            SetUp();
+            watch(fail, draw, 40);
+            EXPECT_TRUE(live.empty()) << "failure at allocation " << fail;
+            EXPECT_EQ(gldVertexCount(), 0);
+            EXPECT_TRUE(gldCallsNamed("glBegin").empty());
+        }
+}
+
+TEST_F(Alloc, TheNextFrameDrawsAgain)
+{
+    watch(2, drawCone, 40);
+    watch(0, drawCone, 40);
+    EXPECT_EQ(gldVertexCount(), 5 * 40);
+}
+
+TEST_F(Alloc, HugeCountsAskForABoundedAllocation)
+{
+    gldSetRecording(false);
+    watch(0, drawCylinder, 2147483647);
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].first, size_t(MAX_FACETS) + 1);
+    EXPECT_TRUE(live.empty());
+}
+
+}  // namespace

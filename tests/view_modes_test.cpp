@@ -1,0 +1,53 @@
+// Held modifier keys map to one of six modes, Ctrl+Alt first, then Shift.
+#include "support.h"
+
+namespace {
+
+struct ModeCase {
+    int held;
+    int mode;
+};
+
+class ModifierMode : public Fresh, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ModifierMode, MapsHeldKeysToMode)
+{
+    gldSetModifiers(GetParam().held);
+    EXPECT_EQ(viewModifierMode(), GetParam().mode);
+}
+
+const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
+
+INSTANTIATE_TEST_SUITE_P(AllCombinations, ModifierMode,
+                         ::testing::Values(ModeCase{0, MODE_NONE}, ModeCase{S, MODE_SHIFT},
+                                           ModeCase{S | A, MODE_SHIFT}, ModeCase{S | C, MODE_SHIFT_CTRL},
+                                           ModeCase{C, MODE_CTRL}, ModeCase{A, MODE_ALT},
+                                           ModeCase{C | A, MODE_CTRL_ALT},
+                                           ModeCase{S | C | A, MODE_CTRL_ALT}));
+
+TEST_F(Fresh, ModeConstantsHaveTheirDocumentedValues)
+{
+    EXPECT_EQ(MODE_NONE, 0);
+    EXPECT_EQ(MODE_SHIFT, 1);
+    EXPECT_EQ(MODE_SHIFT_CTRL, 2);
+    EXPECT_EQ(MODE_CTRL, 3);
+    EXPECT_EQ(MODE_ALT, 4);
+    EXPECT_EQ(MODE_CTRL_ALT, 5);
+}
+
+TEST_F(Fresh, SettersStoreVolumeWithSinglePrecisionRoundingAndPanGain)
+{
+    viewSetVolume(-1.3f, 1.3f, -0.7f, 0.9f, -500.0f, 500.0f);
+    viewSetPanFactor(0.5f);
+    const ViewState *s = viewState();
+    EXPECT_EQ(s->left, static_cast<double>(-1.3f));
+    EXPECT_NE(s->left, -1.3);  // the float's rounding is kept, not undone
+    EXPECT_EQ(s->right, static_cast<double>(1.3f));
+    EXPECT_EQ(s->bottom, static_cast<double>(-0.7f));
+    EXPECT_EQ(s->top, static_cast<double>(0.9f));
+    EXPECT_EQ(s->zNear, -500.0);
+    EXPECT_EQ(s->zFar, 500.0);
+    EXPECT_EQ(s->panFactor, 0.5f);
+}
+
+}  // namespace
