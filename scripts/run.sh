@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the viewer and opens it.  Without a
+# display it runs the viewer on a private Xvfb, saves a screenshot of its
+# window and closes it with Escape.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh run
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/release -j"$(nproc)" --target cylcone >/dev/null
+viewer="$PWD/build/release/scene/cylcone"
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$viewer"
+fi
+
+shot="$PWD/out/screenshot.png"
+mkdir -p out
+fifo=$(mktemp -u) && mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -f "$fifo"
+}
+trap cleanup EXIT
+read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1
+
+"$viewer" &
+pid=$!
+# Wait (bounded) for the window, then for its first frame: a grey corner.
+for _ in $(seq 200); do
+    id=$(xwininfo -name "Cylindre et cone" 2>/dev/null | awk '/Window id:/ {print $4}') && [ -n "$id" ] && break
+    sleep 0.05
+done
+[ -n "${id:-}" ] || { echo "the viewer window did not appear" >&2; exit 1; }
+for _ in $(seq 200); do
+    import -window "$id" "$shot" 2>/dev/null &&
+        case "$(convert "$shot" -format '%[fx:int(255*p{2,2}.r+0.5)]' info:)" in 127 | 128) break ;; esac
+    sleep 0.05
+done
+echo "screenshot: $shot"
+
+xdotool mousemove 200 200 key Escape
+for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+wait "$pid" && status=0 || status=$?
+pid=""
+echo "viewer exited with status $status"
+exit "$status"
