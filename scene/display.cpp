@@ -2,7 +2,7 @@
 #include <GL/glut.h>
 
 #include "scene.h"
-#include "view.h"
+#include <view.h>
 
 static const double CYLINDER_HEIGHT = 0.8, CYLINDER_RADIUS = 0.4;
 static const double CONE_HEIGHT = 1.4, CONE_RADIUS = 0.4;

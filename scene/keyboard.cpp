@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "scene.h"
-#include "view.h"
+#include <view.h>
 
 void keyboard(unsigned char key, int x, int y)
 {

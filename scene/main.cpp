@@ -2,7 +2,7 @@
 #include <GL/glut.h>
 
 #include "scene.h"
-#include "view.h"
+#include <view.h>
 
 int main(int argc, char **argv)
 {
