@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test.
+# Installs what is missing, then builds and runs every test:
+#   1. a short fuzz run of GLUT event sequences (clang, libFuzzer, ASan+UBSan);
+#   2. the unit tests under AddressSanitizer, UndefinedBehaviorSanitizer and
+#      LeakSanitizer;
+#   3. warnings as errors: unit tests, end-to-end tests under Xvfb, and the
+#      installed kit used by a program outside the tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 jobs=$(nproc)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-echo "== unit tests (warnings are errors) =="
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON
+echo "== short fuzz run =="
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON \
+    -DBUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
+cmake --build build/fuzz -j"$jobs" --target event_fuzzer
+ctest --test-dir build/fuzz --output-on-failure
+
+echo "== unit tests under ASan, UBSan and LSan =="
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_E2E_TESTS=OFF >/dev/null
+cmake --build build/sanitize -j"$jobs"
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -L unit
+
+echo "== all tests, warnings as errors =="
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
