@@ -6,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    tuneAllocator();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(300, 300);

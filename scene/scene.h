@@ -19,6 +19,9 @@ const int MIN_FACETS = 3;
 int facetCountValue(void);
 void setFacetCount(int count); // clamped to MIN_FACETS
 
+// Keeps the ring arrays on the heap; call once at start-up.
+void tuneAllocator(void);
+
 void initLighting(void);
 void display(void);
 void keyboard(unsigned char key, int x, int y);
