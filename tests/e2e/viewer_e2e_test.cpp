@@ -142,11 +142,19 @@ TEST_F(ViewerE2E, StartsWithTheCylinderOnTheConeOnGrey)
     for (size_t i = 1; i < axis.size(); i++) EXPECT_LE(axis[i].first - axis[i - 1].last, 3);
 }
 
-TEST_F(ViewerE2E, RedrawsWithoutInputAreIdentical)
+// Shift+Enter and Shift+arrows redraw without changing anything; an unbound
+// key does nothing.  The x that follows is seen only once they are all
+// handled, and X then brings back exactly the first picture.
+TEST_F(ViewerE2E, RedrawsWithoutChangesGiveIdenticalPictures)
 {
-    viewer->resize(300, 300);  // an expose and a redraw, nothing else
-    viewer->key("w");          // an unbound key: no redraw at all
-    EXPECT_TRUE(viewer->grab() == start);
+    viewer->key("Return", {"Shift_L"}, 5);
+    viewer->key("Left", {"Shift_L"}, 5);
+    viewer->key("w");
+    viewer->key("x");
+    Picture turned;
+    ASSERT_TRUE(viewer->waitForChange(start, 15000, &turned));
+    viewer->key("X");
+    await([&](const Picture &q) { return q == start; }, "the start picture again");
 }
 
 // Shift drag 60 pixels down: rotX 60.  The top cap's far rim rises to
@@ -225,18 +233,26 @@ TEST_F(ViewerE2E, LetterKeysTurnAndTurnBack)
     await([&](const Picture &q) { return q == start; }, "the start picture again");
 }
 
-// Up turns -1 degree about x, Alt+Up -10: thirty of one equal three of the
-// other.  Rx(-30) lifts the cylinder's near rim to 1.1 cos 30 + 0.4 sin 30.
+// Up turns -1 degree about x, Alt+Up -10.  The reference is the same turn
+// made by a one-step Shift drag of 30 pixels up (rotX -30, an identical
+// matrix), whose only possible changed picture is the final one; Rx(-30)
+// lifts the cylinder's near rim to 1.1 cos 30 + 0.4 sin 30.
 TEST_F(ViewerE2E, ArrowsTurnOneDegreeAndTenWithAlt)
 {
     const double top = 1.1 * std::sqrt(3.0) / 2 + 0.4 * 0.5;
+    viewer->drag(150, 150, 150, 120, {"Shift_L"}, 1);
+    Picture turned;
+    ASSERT_TRUE(viewer->waitForChange(start, 15000, &turned));
+    EXPECT_TRUE(spans(colExtent(turned, 0), rowOf(top), rowOf(-top), 2));
+    viewer->drag(150, 120, 150, 150, {"Shift_L"}, 1);
+    await([&](const Picture &q) { return q == start; }, "turned back by the drag");
+
     viewer->key("Up", {}, 30);
-    const Picture byOnes =
-        await([&](const Picture &q) { return spans(colExtent(q, 0), rowOf(top), rowOf(-top), 2); }, "Up x30");
+    await([&](const Picture &q) { return q == turned; }, "Up x30 equal to the 30-degree turn");
     viewer->key("Down", {}, 30);
     await([&](const Picture &q) { return q == start; }, "Down x30 back to the start");
     viewer->key("Up", {"Alt_L"}, 3);
-    await([&](const Picture &q) { return q == byOnes; }, "Alt+Up x3 equal to Up x30");
+    await([&](const Picture &q) { return q == turned; }, "Alt+Up x3 equal to the 30-degree turn");
 }
 
 // After a pan of 40 px, a zoom of 1.02^10 and a turn, Ctrl+Down shows the
