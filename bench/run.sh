@@ -11,9 +11,7 @@ echo "== display() with the GL double =="
 build/bench/bench/display_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 echo "== real frames under Xvfb (Mesa software, 300 x 300) =="
-fifo=$(mktemp -u) && mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -f "$fifo"' EXIT
-read -r -t 20 number <"$fifo"
-DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1 build/bench/bench/frame_bench
+source scripts/xvfb.sh
+trap stop_xvfb EXIT
+start_xvfb
+build/bench/bench/frame_bench

@@ -15,18 +15,14 @@ fi
 
 shot="$PWD/out/screenshot.png"
 mkdir -p out
-fifo=$(mktemp -u) && mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
+source scripts/xvfb.sh
 pid=""
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -f "$fifo"
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    stop_xvfb
 }
 trap cleanup EXIT
-read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1
+start_xvfb
 
 "$viewer" &
 pid=$!

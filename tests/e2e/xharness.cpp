@@ -5,13 +5,13 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -113,38 +113,42 @@ Span colSpan(const Picture &p, int col, Shade s)
 
 // ---- Xvfb ----------------------------------------------------------------------
 
+// A random display number from a large range, so a server that is still
+// shutting down never shares a number (and its socket files) with this one.
 Xvfb::Xvfb()
 {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        close(fds[0]);
-        quietOutput();
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char *>(nullptr));
-        _exit(127);
+    std::srand(static_cast<unsigned>(getpid() ^ time(nullptr)));
+    for (int attempt = 0; attempt < 20 && name_.empty(); attempt++) {
+        const std::string name = ":" + std::to_string(100 + std::rand() % 30000);
+        if (access(("/tmp/.X" + name.substr(1) + "-lock").c_str(), F_OK) == 0) continue;
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            quietOutput();
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+                   static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        // Ready once it accepts a connection; gone means the number was taken.
+        const auto start = Clock::now();
+        while (elapsedMs(start) < 20000) {
+            if (Display *d = XOpenDisplay(name.c_str())) {
+                XCloseDisplay(d);
+                name_ = name;
+                break;
+            }
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                break;
+            }
+            pause(50);
+        }
+        if (name_.empty()) {
+            stopChild(pid_);
+            pid_ = -1;
+        }
     }
-    close(fds[1]);
-    // Xvfb picks a free display itself and writes its number when ready.
-    std::string number;
-    const auto start = Clock::now();
-    pollfd p{fds[0], POLLIN, 0};
-    while (elapsedMs(start) < 20000 && number.find('\n') == std::string::npos) {
-        if (poll(&p, 1, 200) <= 0) continue;
-        char buf[32];
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        number.append(buf, size_t(n));
-    }
-    close(fds[0]);
-    if (number.find('\n') == std::string::npos) {
-        stopChild(pid_);
-        throw std::runtime_error("Xvfb did not start");
-    }
-    name_ = ":" + number.substr(0, number.find('\n'));
+    if (name_.empty()) throw std::runtime_error("Xvfb did not start");
 }
 
 Xvfb::~Xvfb() { stopChild(pid_); }

@@ -6,9 +6,9 @@
 set -euo pipefail
 src=$1 build=$2
 work=$(mktemp -d)
-xvfb=""
+source "$src/scripts/xvfb.sh"
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,11 +39,7 @@ pcdir=$(dirname "$(find "$prefix" -name viewkit.pc)")
 g++ -std=c++17 "$work/cube/cube.cpp" -o "$work/cube-pkgconfig" \
     $(PKG_CONFIG_PATH="$pcdir" pkg-config --cflags --libs viewkit)
 
-fifo="$work/displayfd" && mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
-export DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1
+start_xvfb 640x480x24 || fail "Xvfb did not start"
 
 # Colour of window pixel (x, y) as "r,g,b" in 0..255.
 pixel() { import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | awk 'NR == 2 {print $2}' | tr -d '()' | cut -d, -f1-3; }

@@ -7,21 +7,19 @@
 set -euo pipefail
 viewer=$1
 work=$(mktemp -d)
-xvfb="" pid=""
+pid=""
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$work/vg.log" ] && tail -40 "$work/vg.log" >&2; exit 1; }
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 20 number <"$work/displayfd" || fail "Xvfb did not start"
+start_xvfb 640x480x24 || fail "Xvfb did not start"
 # softpipe: Mesa's plain software rasteriser, no JIT for valgrind to chase.
-export DISPLAY=":$number" LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe
+export GALLIUM_DRIVER=softpipe
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect --num-callers=40 \
     --log-file="$work/vg.log" "$viewer" &

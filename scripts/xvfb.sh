@@ -1,0 +1,36 @@
+# Sourced: start_xvfb starts a private Xvfb and exports DISPLAY for it;
+# stop_xvfb ends it for certain.  A random display number from a large range
+# keeps a server that is still shutting down from sharing a number (and its
+# socket files) with a new one.
+XVFB_PID=""
+
+start_xvfb() {
+    local size=${1:-1024x768x24} n
+    for _ in $(seq 20); do
+        n=$((100 + RANDOM % 30000))
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 200); do
+            if DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
+                export DISPLAY=":$n" LIBGL_ALWAYS_SOFTWARE=1
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break  # lost the number: try another
+            sleep 0.05
+        done
+        stop_xvfb
+    done
+    echo "could not start Xvfb" >&2
+    return 1
+}
+
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] || return 0
+    # Safe under set -e: every step may find the server already gone.
+    kill "$XVFB_PID" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$XVFB_PID" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+}
