@@ -14,7 +14,8 @@
 #include "scene.h"
 #include <view.h>
 
-namespace {
+namespace
+{
 
 int slices = 40;
 
@@ -60,7 +61,7 @@ double msPerFrame(void (*frame)(void), int frames)
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; i++) {
         frame();
-        glFinish();  // the frame is on the screen before the next starts
+        glFinish(); // the frame is on the screen before the next starts
     }
     const std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - t0;
     return d.count() / frames;
@@ -85,22 +86,13 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
-    tuneAllocator();
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(300, 300);
-    glutInitWindowPosition(50, 50);
-    glutCreateWindow("Cylindre et cone");
-    initLighting();
-    viewSetVolume(-1.3f, 1.3f, -1.3f, 1.3f, -500.0f, 500.0f);
-    viewSetPanFactor(1.0f);
-    glutReshapeFunc(viewReshape);
-    glutDisplayFunc(display);
-    for (int i = 0; i < 50; i++) glutMainLoopEvent();  // mapped, reshaped, drawn once
+    startViewer(&argc, argv); // the viewer's own start-up, without its main loop
+    for (int i = 0; i < 50; i++)
+        glutMainLoopEvent(); // mapped, reshaped, drawn once
 
     const int rounds = 5;
     printf("%-8s %12s %12s %12s %14s %14s\n", "facets", "viewer ms", "empty ms", "peer ms", "viewer/empty",
@@ -132,7 +124,7 @@ int main(int argc, char **argv)
         glFinish();
     }
     const long after10000 = statusKb("VmHWM");
-    printf("peak memory (VmHWM) after 100 frames: %ld kB, after 10000 frames: %ld kB, growth %ld kB\n", after100,
-           after10000, after10000 - after100);
+    printf("peak memory (VmHWM) after 100 frames: %ld kB, after 10000 frames: %ld kB, growth %ld kB\n",
+           after100, after10000, after10000 - after100);
     return 0;
 }

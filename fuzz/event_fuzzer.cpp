@@ -6,8 +6,8 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "gldouble.h"
 #include "scene.h"
@@ -32,7 +32,8 @@ extern "C" void __wrap_free(void *p)
     __real_free(p);
 }
 
-namespace {
+namespace
+{
 
 // Reads the input as a stream; past its end every read yields zero.
 struct Bytes {
@@ -47,7 +48,8 @@ struct Bytes {
     int32_t i32()
     {
         uint32_t v = 0;
-        for (int i = 0; i < 4; i++) v = v << 8 | u8();
+        for (int i = 0; i < 4; i++)
+            v = v << 8 | u8();
         return static_cast<int32_t>(v);
     }
     // Mostly in and around a window (-64 .. 639), sometimes anywhere in
@@ -66,8 +68,8 @@ void check(const char *event)
 {
     if (gldNonFinite() || gldMisuse() || gldModelviewDepth() != 1 || gldProjectionDepth() != 1 ||
         gldInsideBegin()) {
-        fprintf(stderr, "after %s: nonFinite %lld misuse %lld depths %d/%d inside %d\n", event, gldNonFinite(),
-                gldMisuse(), gldModelviewDepth(), gldProjectionDepth(), gldInsideBegin());
+        fprintf(stderr, "after %s: nonFinite %lld misuse %lld depths %d/%d inside %d\n", event,
+                gldNonFinite(), gldMisuse(), gldModelviewDepth(), gldProjectionDepth(), gldInsideBegin());
         abort();
     }
 }
@@ -87,7 +89,7 @@ void start(void)
     gldCallbacks().reshape(300, 300);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -113,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         case 2: {
             unsigned char k = in.u8();
-            if (k == 27) k = 'x';  // Escape ends the process
+            if (k == 27) k = 'x'; // Escape ends the process
             cb.keyboard(k, in.coordinate(), in.coordinate());
             check("key");
             break;
@@ -132,11 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check("reshape");
             break;
         }
-        case 5: case 6: {
+        case 5:
+        case 6: {
             // Many + or - presses at once, so large facet counts are reached.
             const int times = in.u8() * 64;
             const unsigned char k = op % 8 == 5 ? '+' : '-';
-            for (int i = 0; i < times; i++) cb.keyboard(k, 0, 0);
+            for (int i = 0; i < times; i++)
+                cb.keyboard(k, 0, 0);
             check("plus/minus");
             break;
         }

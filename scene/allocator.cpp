@@ -13,6 +13,6 @@ void tuneAllocator(void)
 #ifdef __GLIBC__
     const int largestArray = (MAX_FACETS + 1) * static_cast<int>(sizeof(double));
     mallopt(M_MMAP_THRESHOLD, 2 * largestArray);
-    mallopt(M_TRIM_THRESHOLD, 16 * largestArray);  // all four arrays, with room
+    mallopt(M_TRIM_THRESHOLD, 16 * largestArray); // all four arrays, with room
 #endif
 }

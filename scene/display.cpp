@@ -21,16 +21,16 @@ void display(void)
 {
     glClearColor(0.5f, 0.5f, 0.5f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushMatrix();  // the model-view is the identity here
+    glPushMatrix(); // the model-view is the identity here
     viewApplyMouseTransform();
     viewApplyKeyRotations();
 
     setMaterial(colorBlue());
-    glTranslatef(0.0f, 0.7f, 0.0f);  // cylinder spans y 0.3 .. 1.1
+    glTranslatef(0.0f, 0.7f, 0.0f); // cylinder spans y 0.3 .. 1.1
     drawCylinder(CYLINDER_HEIGHT, CYLINDER_RADIUS, facetCountValue());
 
     setMaterial(colorRed());
-    glTranslatef(0.0f, -1.1f, 0.0f);  // cone centre at y -0.4, apex at 0.3
+    glTranslatef(0.0f, -1.1f, 0.0f); // cone centre at y -0.4, apex at 0.3
     drawCone(CONE_HEIGHT, CONE_RADIUS, facetCountValue());
 
     glPopMatrix();

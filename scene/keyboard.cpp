@@ -15,14 +15,13 @@ void keyboard(unsigned char key, int x, int y)
     const int facets = facetCountValue();
     switch (key) {
     case '+':
-        if (facets < INT_MAX) setFacetCount(facets + 1);  // stays an int
+        if (facets < INT_MAX) setFacetCount(facets + 1); // stays an int
         glutPostRedisplay();
         break;
     case '-':
-        setFacetCount(facets - 1);  // never below the minimum
+        setFacetCount(facets - 1); // never below the minimum
         glutPostRedisplay();
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -7,7 +7,7 @@ void initLighting(void)
 {
     glShadeModel(GL_SMOOTH);
     glEnable(GL_AUTO_NORMAL);
-    glEnable(GL_NORMALIZE);  // the zoom scales normals too
+    glEnable(GL_NORMALIZE); // the zoom scales normals too
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);

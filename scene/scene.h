@@ -22,6 +22,10 @@ void setFacetCount(int count); // clamped to MIN_FACETS
 // Keeps the ring arrays on the heap; call once at start-up.
 void tuneAllocator(void);
 
+// Everything before the main loop: the window, lighting, the view kit's menu,
+// volume and pan gain, and the six callbacks, in that order.
+void startViewer(int *argc, char **argv);
+
 void initLighting(void);
 void display(void);
 void keyboard(unsigned char key, int x, int y);

@@ -57,7 +57,8 @@ static void drawDisc(const Ring *r, double y, float normalY)
 {
     glBegin(GL_POLYGON);
     glNormal3f(0.0f, normalY, 0.0f);
-    for (int i = 0; i < r->facets; i++) glVertex3d(r->x[i], y, r->z[i]);
+    for (int i = 0; i < r->facets; i++)
+        glVertex3d(r->x[i], y, r->z[i]);
     glEnd();
 }
 
@@ -83,7 +84,7 @@ static void drawSide(const Ring *r, double top, double bottom, bool apex)
 void drawCylinder(double height, double radius, int facets)
 {
     Ring r;
-    if (facets < 1 || !buildRing(&r, radius, facets)) return;  // skip this frame
+    if (facets < 1 || !buildRing(&r, radius, facets)) return; // skip this frame
     const double top = height * 0.5, bottom = height * -0.5;
     drawDisc(&r, top, 1.0f);
     drawDisc(&r, bottom, -1.0f);
@@ -94,7 +95,7 @@ void drawCylinder(double height, double radius, int facets)
 void drawCone(double height, double radius, int facets)
 {
     Ring r;
-    if (facets < 1 || !buildRing(&r, radius, facets)) return;  // skip this frame
+    if (facets < 1 || !buildRing(&r, radius, facets)) return; // skip this frame
     const double top = height * 0.5, bottom = height * -0.5;
     drawDisc(&r, bottom, -1.0f);
     drawSide(&r, top, bottom, true);

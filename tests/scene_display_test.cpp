@@ -3,7 +3,8 @@
 
 #include "support.h"
 
-namespace {
+namespace
+{
 
 using Display = Started;
 
@@ -25,12 +26,13 @@ TEST_F(Display, FrameSequenceMaterialsAndPlacement)
     gldCallbacks().display();
     const std::vector<GldCall> c = frameCalls();
     std::vector<std::string> names;
-    for (const GldCall &call : c) names.push_back(call.name);
+    for (const GldCall &call : c)
+        names.push_back(call.name);
     const std::vector<std::string> expected = {
-        "glClearColor", "glClear", "glPushMatrix", "glTranslatef", "glRotatef", "glRotatef", "glRotatef",
-        "glScalef", "glRotatef", "glRotatef", "glRotatef", "glMaterialfv", "glMaterialfv", "glMaterialf",
-        "glTranslatef", "glMaterialfv", "glMaterialfv", "glMaterialf", "glTranslatef", "glPopMatrix",
-        "glFlush", "glutSwapBuffers"};
+        "glClearColor", "glClear",     "glPushMatrix", "glTranslatef",   "glRotatef",    "glRotatef",
+        "glRotatef",    "glScalef",    "glRotatef",    "glRotatef",      "glRotatef",    "glMaterialfv",
+        "glMaterialfv", "glMaterialf", "glTranslatef", "glMaterialfv",   "glMaterialfv", "glMaterialf",
+        "glTranslatef", "glPopMatrix", "glFlush",      "glutSwapBuffers"};
     ASSERT_EQ(names, expected);
     EXPECT_EQ(c[0].args, (std::vector<double>{0.5, 0.5, 0.5, 0.0}));
     EXPECT_EQ(c[1].args[0], GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -54,7 +56,8 @@ TEST_F(Display, EachSolidIsDrawnInItsOwnMaterial)
     const auto &p = gldPrimitives();
     ASSERT_EQ(p.size(), 5u);
     for (size_t i = 0; i < p.size(); i++) {
-        const std::array<float, 4> diffuse = i < 3 ? std::array<float, 4>{0, 0, 1, 1} : std::array<float, 4>{1, 0, 0, 1};
+        const std::array<float, 4> diffuse =
+            i < 3 ? std::array<float, 4>{0, 0, 1, 1} : std::array<float, 4>{1, 0, 0, 1};
         EXPECT_EQ(p[i].diffuse, diffuse) << i;
         EXPECT_EQ(p[i].specular, (std::array<float, 4>{1, 1, 0, 1})) << i;
         EXPECT_EQ(p[i].shininess, 90.0f) << i;
@@ -120,16 +123,17 @@ TEST_F(Display, ViewTransformMovesThePicture)
     EXPECT_NEAR(cyl.minY, -1.1, 1e-6);
     EXPECT_NEAR(cyl.maxY, -0.3, 1e-6);
     double minX = 1e9;
-    for (const GldVertex &v : gldPrimitives()[0].vertices) minX = std::min(minX, v.eye[0]);
-    EXPECT_NEAR(minX, 0.26 - 0.4, 1e-5);  // the ring's leftmost point, moved
+    for (const GldVertex &v : gldPrimitives()[0].vertices)
+        minX = std::min(minX, v.eye[0]);
+    EXPECT_NEAR(minX, 0.26 - 0.4, 1e-5); // the ring's leftmost point, moved
 }
 
 TEST_F(Display, ZoomScalesTheSilhouette)
 {
-    drag(GLUT_ACTIVE_CTRL, 0, 0, 0, 50);  // ten steps of 1.02
+    drag(GLUT_ACTIVE_CTRL, 0, 0, 0, 50); // ten steps of 1.02
     gldClearLog();
     gldCallbacks().display();
     EXPECT_NEAR(extentOf(0, 2).maxY, 1.1 * std::pow(1.02, 10), 1e-5);
 }
 
-}  // namespace
+} // namespace

@@ -3,7 +3,8 @@
 
 #include "support.h"
 
-namespace {
+namespace
+{
 
 using Keyboard = Started;
 
@@ -20,19 +21,20 @@ TEST_F(Keyboard, PlusAddsAFacetToBothSolids)
     EXPECT_EQ(gldRedisplays(), 1);
     EXPECT_EQ(facetCountValue(), 41);
     gldCallbacks().display();
-    EXPECT_EQ(gldPrimitives().at(0).vertices.size(), 41u);  // cylinder cap
-    EXPECT_EQ(gldPrimitives().at(3).vertices.size(), 41u);  // cone base
+    EXPECT_EQ(gldPrimitives().at(0).vertices.size(), 41u); // cylinder cap
+    EXPECT_EQ(gldPrimitives().at(3).vertices.size(), 41u); // cone base
 }
 
 TEST_F(Keyboard, MinusStopsAtThreeAndStillRedraws)
 {
-    for (int i = 0; i < 37; i++) key('-');
+    for (int i = 0; i < 37; i++)
+        key('-');
     EXPECT_EQ(facetCountValue(), 3);
     EXPECT_EQ(gldRedisplays(), 37);
     key('-');
     EXPECT_EQ(facetCountValue(), 3);
     EXPECT_EQ(gldRedisplays(), 38);
-    EXPECT_EQ(cylinderTopVertices(), 3u);  // a triangular prism
+    EXPECT_EQ(cylinderTopVertices(), 3u); // a triangular prism
 }
 
 TEST_F(Keyboard, PlusNeverOverflows)
@@ -45,7 +47,8 @@ TEST_F(Keyboard, PlusNeverOverflows)
 
 TEST_F(Keyboard, OtherKeysOnlySetTheKitsMode)
 {
-    for (unsigned char k : {'a', 'q', '=', '\r', ' ', '0'}) key(k, GLUT_ACTIVE_ALT);
+    for (unsigned char k : {'a', 'q', '=', '\r', ' ', '0'})
+        key(k, GLUT_ACTIVE_ALT);
     EXPECT_EQ(gldRedisplays(), 0);
     EXPECT_EQ(facetCountValue(), 40);
     EXPECT_EQ(viewState()->mode, MODE_ALT);
@@ -54,11 +57,11 @@ TEST_F(Keyboard, OtherKeysOnlySetTheKitsMode)
 TEST_F(Keyboard, KitKeysComeFirstAndRedraw)
 {
     key('x');
-    key('\r', GLUT_ACTIVE_SHIFT);  // Shift+Enter: taken by the kit, only redraws
+    key('\r', GLUT_ACTIVE_SHIFT); // Shift+Enter: taken by the kit, only redraws
     EXPECT_EQ(gldRedisplays(), 2);
     EXPECT_EQ(viewState()->keyRotX, 2.0f);
     EXPECT_EQ(facetCountValue(), 40);
-    key('+', GLUT_ACTIVE_SHIFT);  // '+' is usually typed with Shift
+    key('+', GLUT_ACTIVE_SHIFT); // '+' is usually typed with Shift
     EXPECT_EQ(facetCountValue(), 41);
     EXPECT_EQ(viewState()->mode, MODE_SHIFT);
 }
@@ -68,4 +71,4 @@ TEST_F(Keyboard, EscapeEndsTheProcessWithStatusZero)
     EXPECT_EXIT(key(27), ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
+} // namespace

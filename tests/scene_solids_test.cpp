@@ -3,12 +3,14 @@
 
 #include "support.h"
 
-namespace {
+namespace
+{
 
 const double H = 0.8, R = 0.4;
 
-
-class Counts : public Fresh, public ::testing::WithParamInterface<int> {};
+class Counts : public Fresh, public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(Counts, CylinderHasTwoCapsAndAQuadPerFacet)
 {
@@ -51,7 +53,7 @@ TEST_F(Fresh, RingUsesTheFiveDigitConstantAndClosesExactly)
         EXPECT_NEAR(top[i].object[2], R * std::sin(a), 1e-15) << i;
         EXPECT_EQ(top[i].object[1], H * 0.5);
     }
-    const double exact = 2 * M_PI / 3;  // about 6e-7 away at this radius
+    const double exact = 2 * M_PI / 3; // about 6e-7 away at this radius
     EXPECT_GT(std::fabs(top[1].object[0] - R * std::cos(exact)), 1e-7);
 
     const auto &side = gldPrimitives()[2].vertices;
@@ -64,10 +66,12 @@ TEST_F(Fresh, RingUsesTheFiveDigitConstantAndClosesExactly)
 TEST_F(Fresh, NormalsAreCapAxesAndHorizontalOnTheSides)
 {
     drawCylinder(H, R, 8);
-    EXPECT_EQ(gldCallsNamed("glNormal3f").size(), 2u);  // caps, as floats
+    EXPECT_EQ(gldCallsNamed("glNormal3f").size(), 2u); // caps, as floats
     const auto &p = gldPrimitives();
-    for (const GldVertex &v : p[0].vertices) EXPECT_EQ(v.normal, (std::array<double, 3>{0, 1, 0}));
-    for (const GldVertex &v : p[1].vertices) EXPECT_EQ(v.normal, (std::array<double, 3>{0, -1, 0}));
+    for (const GldVertex &v : p[0].vertices)
+        EXPECT_EQ(v.normal, (std::array<double, 3>{0, 1, 0}));
+    for (const GldVertex &v : p[1].vertices)
+        EXPECT_EQ(v.normal, (std::array<double, 3>{0, -1, 0}));
     for (size_t q = 0; q < 8; q++) {
         const auto &v = p[2].vertices;
         // Corners 2 and 3 share the normal of the facet's far edge.
@@ -76,7 +80,7 @@ TEST_F(Fresh, NormalsAreCapAxesAndHorizontalOnTheSides)
         for (int k = 0; k < 4; k++) {
             const GldVertex &c = v[4 * q + k];
             EXPECT_EQ(c.normal[1], 0.0);
-            EXPECT_NEAR(c.normal[0] * R, c.object[0], 1e-15);  // points straight out
+            EXPECT_NEAR(c.normal[0] * R, c.object[0], 1e-15); // points straight out
             EXPECT_NEAR(c.normal[2] * R, c.object[2], 1e-15);
         }
     }
@@ -117,8 +121,8 @@ TEST_F(Fresh, WindingBottomCapAndSidesCounterClockwiseTopCapClockwise)
 {
     drawCylinder(H, R, 12);
     const auto &p = gldPrimitives();
-    EXPECT_LT(newell(p[0].vertices, 0, 12)[1], 0);  // top: winds inward, clockwise from above
-    EXPECT_LT(newell(p[1].vertices, 0, 12)[1], 0);  // bottom: outward, counter-clockwise from below
+    EXPECT_LT(newell(p[0].vertices, 0, 12)[1], 0); // top: winds inward, clockwise from above
+    EXPECT_LT(newell(p[1].vertices, 0, 12)[1], 0); // bottom: outward, counter-clockwise from below
     for (size_t q = 0; q < 12; q++) {
         const auto n = newell(p[2].vertices, 4 * q, 4);
         const auto &mid = p[2].vertices[4 * q].normal;
@@ -155,4 +159,4 @@ TEST_F(Fresh, NoFacetsDrawNothing)
     EXPECT_TRUE(gldCalls().empty());
 }
 
-}  // namespace
+} // namespace

@@ -1,18 +1,25 @@
 // Start-up: the window, the lighting, the kit's set-up and the callbacks, in order.
 #include "support.h"
 
-namespace {
+namespace
+{
 
 TEST_F(Fresh, MainSetsUpInOrderAndRegistersTheCallbacks)
 {
     char name[] = "cylcone";
     char *argv[] = {name, nullptr};
-    EXPECT_EQ(sceneMain(1, argv), 0);  // the double's main loop returns at once
-    const std::vector<std::string> expected = {
-        "glutInit", "glutInitDisplayMode", "glutInitWindowSize", "glutInitWindowPosition", "glutCreateWindow",
-        "glShadeModel", "glEnable", "glEnable", "glEnable", "glEnable", "glEnable", "glLightfv",
-        "glutCreateMenu", "glutAddMenuEntry", "glutAttachMenu", "glutReshapeFunc", "glutKeyboardFunc",
-        "glutSpecialFunc", "glutMotionFunc", "glutMouseFunc", "glutDisplayFunc", "glutMainLoop"};
+    EXPECT_EQ(sceneMain(1, argv), 0); // the double's main loop returns at once
+    const std::vector<std::string> expected = {"glutInit",           "glutInitDisplayMode",
+                                               "glutInitWindowSize", "glutInitWindowPosition",
+                                               "glutCreateWindow",   "glShadeModel",
+                                               "glEnable",           "glEnable",
+                                               "glEnable",           "glEnable",
+                                               "glEnable",           "glLightfv",
+                                               "glutCreateMenu",     "glutAddMenuEntry",
+                                               "glutAttachMenu",     "glutReshapeFunc",
+                                               "glutKeyboardFunc",   "glutSpecialFunc",
+                                               "glutMotionFunc",     "glutMouseFunc",
+                                               "glutDisplayFunc",    "glutMainLoop"};
     ASSERT_EQ(gldCallNames(), expected);
     const auto &c = gldCalls();
     EXPECT_EQ(c[1].args[0], GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
@@ -48,7 +55,8 @@ TEST_F(Fresh, LightingIsOneLightWithADarkYellowHighlight)
     EXPECT_EQ(c[0].name, "glShadeModel");
     EXPECT_EQ(c[0].args[0], GL_SMOOTH);
     const GLenum caps[] = {GL_AUTO_NORMAL, GL_NORMALIZE, GL_DEPTH_TEST, GL_LIGHTING, GL_LIGHT0};
-    for (int i = 0; i < 5; i++) EXPECT_EQ(c[1 + i].args[0], caps[i]) << i;
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(c[1 + i].args[0], caps[i]) << i;
     EXPECT_EQ(c[6].args, (std::vector<double>{GL_LIGHT0, GL_SPECULAR, 0.75, 0.75, 0, 1}));
     EXPECT_TRUE(gldCallsNamed("glEnable").size() == 5 && gldCallsNamed("glCullFace").empty());
 }
@@ -62,4 +70,4 @@ TEST_F(Fresh, ColoursAreTheScenesRGBA)
     EXPECT_EQ(rgba(colorDarkYellow()), (std::vector<float>{0.75f, 0.75f, 0, 1}));
 }
 
-}  // namespace
+} // namespace

@@ -10,15 +10,16 @@
 extern "C" void *__real_calloc(size_t count, size_t size);
 extern "C" void __real_free(void *p);
 
-namespace {
+namespace
+{
 
 bool watching = false;
-int failAt = 0;  // 1-based index of the watched calloc that fails, 0 = none
+int failAt = 0; // 1-based index of the watched calloc that fails, 0 = none
 int callocs = 0;
 std::set<void *> live;
 std::vector<std::pair<size_t, size_t>> requests;
 
-}  // namespace
+} // namespace
 
 extern "C" void *__wrap_calloc(size_t count, size_t size)
 {
@@ -37,10 +38,12 @@ extern "C" void __wrap_free(void *p)
     __real_free(p);
 }
 
-namespace {
+namespace
+{
 
-class Alloc : public ::testing::Test {
-protected:
+class Alloc : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         gldReset();
@@ -61,7 +64,8 @@ TEST_F(Alloc, FourArraysOfFacetsPlusOneDoublesFreedBeforeReturn)
 {
     watch(0, drawCylinder, 40);
     ASSERT_EQ(requests.size(), 4u);
-    for (auto r : requests) EXPECT_EQ(r, (std::pair<size_t, size_t>{41, 8}));
+    for (auto r : requests)
+        EXPECT_EQ(r, (std::pair<size_t, size_t>{41, 8}));
     EXPECT_TRUE(live.empty());
     EXPECT_EQ(gldVertexCount(), 6 * 40);
 }
@@ -94,4 +98,4 @@ TEST_F(Alloc, HugeCountsAskForABoundedAllocation)
     EXPECT_TRUE(live.empty());
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@
 #include "scene.h"
 #include "view.h"
 
-int sceneMain(int argc, char **argv);  // scene/main.cpp, renamed for the tests
+int sceneMain(int argc, char **argv); // scene/main.cpp, renamed for the tests
 
 inline void resetViewState(void)
 {
@@ -21,8 +21,9 @@ inline void resetViewState(void)
 }
 
 // Everything back to how a new process starts.
-class Fresh : public ::testing::Test {
-protected:
+class Fresh : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         gldReset();
@@ -33,8 +34,9 @@ protected:
 
 // A started program: main has run, the first reshape has come, the double's
 // log is cleared so each test sees only its own events.
-class Started : public Fresh {
-protected:
+class Started : public Fresh
+{
+  protected:
     void SetUp() override
     {
         Fresh::SetUp();

@@ -1,7 +1,8 @@
 // Letter keys turn by 2 degrees; arrows and page keys turn or snap to presets.
 #include "support.h"
 
-namespace {
+namespace
+{
 
 const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
 
@@ -23,7 +24,9 @@ struct LetterCase {
     Rot after;
 };
 
-class Letter : public Fresh, public ::testing::WithParamInterface<LetterCase> {};
+class Letter : public Fresh, public ::testing::WithParamInterface<LetterCase>
+{
+};
 
 TEST_P(Letter, TurnsTwoDegreesWhateverTheModifiers)
 {
@@ -42,9 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, Letter,
 
 TEST_F(Fresh, ThreeXThenThreeCapitalXComeBack)
 {
-    for (int i = 0; i < 3; i++) viewHandleKey('x', 0, 0);
+    for (int i = 0; i < 3; i++)
+        viewHandleKey('x', 0, 0);
     EXPECT_EQ(viewState()->keyRotX, 6.0f);
-    for (int i = 0; i < 3; i++) viewHandleKey('X', 0, 0);
+    for (int i = 0; i < 3; i++)
+        viewHandleKey('X', 0, 0);
     EXPECT_EQ(viewState()->keyRotX, 0.0f);
 }
 
@@ -54,7 +59,7 @@ TEST_F(Fresh, ShiftEnterIsTakenAndChangesNothing)
     EXPECT_EQ(viewHandleKey(13, 0, 0), 1);
     expectKeyRot({0, 0, 0});
     gldSetModifiers(0);
-    EXPECT_EQ(viewHandleKey(13, 0, 0), 0);  // Enter alone is not the kit's
+    EXPECT_EQ(viewHandleKey(13, 0, 0), 0); // Enter alone is not the kit's
 }
 
 TEST_F(Fresh, OtherAsciiKeysAreNotTakenButSetTheMode)
@@ -78,7 +83,9 @@ struct TurnCase {
     Rot after;
 };
 
-class Turn : public Fresh, public ::testing::WithParamInterface<TurnCase> {};
+class Turn : public Fresh, public ::testing::WithParamInterface<TurnCase>
+{
+};
 
 TEST_P(Turn, TurnsByTheStepOfTheMode)
 {
@@ -106,7 +113,9 @@ struct PresetCase {
     Rot preset;
 };
 
-class Preset : public Fresh, public ::testing::WithParamInterface<PresetCase> {};
+class Preset : public Fresh, public ::testing::WithParamInterface<PresetCase>
+{
+};
 
 // Presets clear the drag rotations but keep the user's pan and zoom.
 TEST_P(Preset, CtrlSnapsToThePreset)
@@ -125,19 +134,19 @@ TEST_P(Preset, CtrlSnapsToThePreset)
     EXPECT_EQ(s->scale, 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixKeys, Preset,
-                         ::testing::Values(PresetCase{GLUT_KEY_LEFT, {0, 0, 0}}, PresetCase{GLUT_KEY_UP, {0, 0, 0}},
-                                           PresetCase{GLUT_KEY_RIGHT, {0, 180, 0}},
-                                           PresetCase{GLUT_KEY_DOWN, {180, 0, 0}},
-                                           PresetCase{GLUT_KEY_PAGE_UP, {0, 0, 180}},
-                                           PresetCase{GLUT_KEY_PAGE_DOWN, {0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    SixKeys, Preset,
+    ::testing::Values(PresetCase{GLUT_KEY_LEFT, {0, 0, 0}}, PresetCase{GLUT_KEY_UP, {0, 0, 0}},
+                      PresetCase{GLUT_KEY_RIGHT, {0, 180, 0}}, PresetCase{GLUT_KEY_DOWN, {180, 0, 0}},
+                      PresetCase{GLUT_KEY_PAGE_UP, {0, 0, 180}}, PresetCase{GLUT_KEY_PAGE_DOWN, {0, 0, 0}}));
 
 TEST_F(Fresh, OtherSpecialKeysAreNotTakenAndRequestNoRedraw)
 {
     viewState()->keyRotY = 3;
     for (int held : {0, S, C, A, S | C, C | A}) {
         gldSetModifiers(held);
-        for (int k : {GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_HOME, GLUT_KEY_END, GLUT_KEY_INSERT, 99, 109, 112, -1}) {
+        for (int k :
+             {GLUT_KEY_F1, GLUT_KEY_F12, GLUT_KEY_HOME, GLUT_KEY_END, GLUT_KEY_INSERT, 99, 109, 112, -1}) {
             EXPECT_EQ(viewHandleSpecial(k, 0, 0), 0) << k << " held " << held;
             viewSpecial(k, 0, 0);
         }
@@ -152,7 +161,7 @@ TEST_F(Fresh, SpecialCallbackRedrawsWhenTaken)
     viewSpecial(GLUT_KEY_LEFT, 0, 0);
     EXPECT_EQ(gldRedisplays(), 1);
     gldSetModifiers(S);
-    viewSpecial(GLUT_KEY_LEFT, 0, 0);  // consumed: redrawn all the same
+    viewSpecial(GLUT_KEY_LEFT, 0, 0); // consumed: redrawn all the same
     EXPECT_EQ(gldRedisplays(), 2);
     EXPECT_EQ(keyRot().y, -1.0f);
 }
@@ -170,4 +179,4 @@ TEST_F(Fresh, KeyEventsRewriteTheDragMode)
     EXPECT_EQ(viewState()->rotX, 0.0f);
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,14 @@
 // The right-button menu and its one entry.
 #include "support.h"
 
-namespace {
+namespace
+{
 
 TEST_F(Fresh, MenuHasOneEntryQuitterOnTheRightButton)
 {
     viewCreateMenu();
-    EXPECT_EQ(gldCallNames(), (std::vector<std::string>{"glutCreateMenu", "glutAddMenuEntry", "glutAttachMenu"}));
+    EXPECT_EQ(gldCallNames(),
+              (std::vector<std::string>{"glutCreateMenu", "glutAddMenuEntry", "glutAttachMenu"}));
     EXPECT_EQ(gldMenuEntries(), (std::vector<std::string>{"Quitter"}));
     EXPECT_EQ(gldCallsNamed("glutAddMenuEntry").at(0).args.at(0), 0);
     EXPECT_EQ(gldMenuButton(), GLUT_RIGHT_BUTTON);
@@ -25,4 +27,4 @@ TEST_F(Fresh, UnknownMenuValuesAreIgnored)
     EXPECT_EXIT((viewMenu(1), viewMenu(-1), exit(7)), ::testing::ExitedWithCode(7), "");
 }
 
-}  // namespace
+} // namespace

@@ -1,14 +1,17 @@
 // Held modifier keys map to one of six modes, Ctrl+Alt first, then Shift.
 #include "support.h"
 
-namespace {
+namespace
+{
 
 struct ModeCase {
     int held;
     int mode;
 };
 
-class ModifierMode : public Fresh, public ::testing::WithParamInterface<ModeCase> {};
+class ModifierMode : public Fresh, public ::testing::WithParamInterface<ModeCase>
+{
+};
 
 TEST_P(ModifierMode, MapsHeldKeysToMode)
 {
@@ -41,7 +44,7 @@ TEST_F(Fresh, SettersStoreVolumeWithSinglePrecisionRoundingAndPanGain)
     viewSetPanFactor(0.5f);
     const ViewState *s = viewState();
     EXPECT_EQ(s->left, static_cast<double>(-1.3f));
-    EXPECT_NE(s->left, -1.3);  // the float's rounding is kept, not undone
+    EXPECT_NE(s->left, -1.3); // the float's rounding is kept, not undone
     EXPECT_EQ(s->right, static_cast<double>(1.3f));
     EXPECT_EQ(s->bottom, static_cast<double>(-0.7f));
     EXPECT_EQ(s->top, static_cast<double>(0.9f));
@@ -50,4 +53,4 @@ TEST_F(Fresh, SettersStoreVolumeWithSinglePrecisionRoundingAndPanGain)
     EXPECT_EQ(s->panFactor, 0.5f);
 }
 
-}  // namespace
+} // namespace

@@ -5,10 +5,11 @@
 
 #include "support.h"
 
-namespace {
+namespace
+{
 
 const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
-const double VOLUME = 2.0 * 1.3;  // width of the application's view volume
+const double VOLUME = 2.0 * 1.3; // width of the application's view volume
 
 using Mouse = Started;
 
@@ -21,9 +22,9 @@ TEST_F(Mouse, PlainLeftPressIsSampledButNotTaken)
     EXPECT_EQ(s->lastX, 0);
     EXPECT_EQ(s->lastY, 0);
     EXPECT_EQ(s->windowWidth, 300);
-    EXPECT_FLOAT_EQ(s->projection[0], static_cast<float>(2.0 / VOLUME));  // sampled anyway
+    EXPECT_FLOAT_EQ(s->projection[0], static_cast<float>(2.0 / VOLUME)); // sampled anyway
     gldCallbacks().motion(200, 200);
-    EXPECT_EQ(gldRedisplays(), 0);  // no drag armed
+    EXPECT_EQ(gldRedisplays(), 0); // no drag armed
 }
 
 TEST_F(Mouse, ShiftDragRotatesOneDegreePerPixel)
@@ -35,7 +36,7 @@ TEST_F(Mouse, ShiftDragRotatesOneDegreePerPixel)
     EXPECT_EQ(gldRedisplays(), 2);
     EXPECT_EQ(viewState()->rotY, 30.0f);
     EXPECT_EQ(viewState()->rotX, 10.0f);
-    gldCallbacks().motion(120, 90);  // measured from the last position
+    gldCallbacks().motion(120, 90); // measured from the last position
     EXPECT_EQ(viewState()->rotY, 20.0f);
     EXPECT_EQ(viewState()->rotX, -10.0f);
     release(GLUT_LEFT_BUTTON, 120, 90, S);
@@ -55,17 +56,17 @@ TEST_F(Mouse, ShiftCtrlDragRollsAboutZAndTurnsAboutX)
 TEST_F(Mouse, CtrlDragZoomsByTwoPercentPerFivePixels)
 {
     press(GLUT_LEFT_BUTTON, 100, 100, C);
-    gldCallbacks().motion(160, 105);  // horizontal motion plays no part
+    gldCallbacks().motion(160, 105); // horizontal motion plays no part
     EXPECT_EQ(viewState()->scale, 1.02f);
-    EXPECT_EQ(viewState()->lastX, 100);  // zoom tracks y only
+    EXPECT_EQ(viewState()->lastX, 100); // zoom tracks y only
     EXPECT_EQ(viewState()->lastY, 105);
     gldCallbacks().motion(160, 100);
     EXPECT_FLOAT_EQ(viewState()->scale, 1.0f);
     gldCallbacks().motion(160, 110);
     EXPECT_NEAR(viewState()->scale, 1.02 * 1.02, 1e-6);
-    gldCallbacks().motion(160, 110);  // no vertical motion
+    gldCallbacks().motion(160, 110); // no vertical motion
     EXPECT_NEAR(viewState()->scale, 1.02 * 1.02, 1e-6);
-    gldCallbacks().motion(160, 112);  // fractional steps: 1.02^(2/5)
+    gldCallbacks().motion(160, 112); // fractional steps: 1.02^(2/5)
     EXPECT_NEAR(viewState()->scale, std::pow(1.02, 2.4), 1e-6);
 }
 
@@ -74,7 +75,7 @@ TEST_F(Mouse, AltDragAcrossTheWindowPansTheWholeVolume)
     press(GLUT_LEFT_BUTTON, 0, 0, A);
     gldCallbacks().motion(300, 300);
     EXPECT_NEAR(viewState()->panX, VOLUME, 1e-5);
-    EXPECT_NEAR(viewState()->panY, -VOLUME, 1e-5);  // window y grows down
+    EXPECT_NEAR(viewState()->panY, -VOLUME, 1e-5); // window y grows down
 }
 
 TEST_F(Mouse, AltDragInAWideWindowStillFollowsThePointer)
@@ -82,7 +83,7 @@ TEST_F(Mouse, AltDragInAWideWindowStillFollowsThePointer)
     gldCallbacks().reshape(600, 300);
     gldSetWindowSize(600, 300);
     press(GLUT_LEFT_BUTTON, 10, 10, A);
-    gldCallbacks().motion(70, 40);  // 60 px at 300 px per 2.6 units
+    gldCallbacks().motion(70, 40); // 60 px at 300 px per 2.6 units
     EXPECT_NEAR(viewState()->panX, 60 * VOLUME / 300, 1e-6);
     EXPECT_NEAR(viewState()->panY, -30 * VOLUME / 300, 1e-6);
 }
@@ -116,22 +117,22 @@ TEST_F(Mouse, ModifierReleasedFirstLeavesAStaleDrag)
 {
     press(GLUT_LEFT_BUTTON, 10, 20, S);
     release(GLUT_LEFT_BUTTON, 40, 50, 0);
-    EXPECT_EQ(gldRedisplays(), 1);  // the release is not taken
+    EXPECT_EQ(gldRedisplays(), 1); // the release is not taken
     EXPECT_EQ(viewState()->dragging, 1);
     EXPECT_EQ(viewState()->mode, MODE_NONE);
 
-    press(GLUT_LEFT_BUTTON, 40, 50, 0);  // a later plain drag
+    press(GLUT_LEFT_BUTTON, 40, 50, 0); // a later plain drag
     gldCallbacks().motion(60, 80);
-    EXPECT_EQ(gldRedisplays(), 2);  // redraws, but nothing moves
+    EXPECT_EQ(gldRedisplays(), 2); // redraws, but nothing moves
     EXPECT_EQ(viewState()->rotY, 0.0f);
     EXPECT_EQ(viewState()->lastX, 10);
 
-    key('a', S);  // not a kit key, but it sets the mode the drag now uses
+    key('a', S); // not a kit key, but it sets the mode the drag now uses
     gldCallbacks().motion(25, 30);
-    EXPECT_EQ(viewState()->rotY, 15.0f);  // from the stale (10, 20)
+    EXPECT_EQ(viewState()->rotY, 15.0f); // from the stale (10, 20)
     EXPECT_EQ(viewState()->rotX, 10.0f);
 
-    drag(C, 0, 0, 0, 5);  // a modified press re-arms and releases normally
+    drag(C, 0, 0, 0, 5); // a modified press re-arms and releases normally
     EXPECT_EQ(viewState()->dragging, 0);
     EXPECT_EQ(viewState()->scale, 1.02f);
 }
@@ -143,7 +144,7 @@ TEST_F(Mouse, OtherButtonsAreOnlyRecorded)
     EXPECT_EQ(viewState()->button, GLUT_MIDDLE_BUTTON);
     EXPECT_EQ(gldRedisplays(), 1);
     gldCallbacks().motion(50, 50);
-    EXPECT_EQ(viewState()->rotY, 0.0f);  // the armed drag is held off
+    EXPECT_EQ(viewState()->rotY, 0.0f); // the armed drag is held off
     EXPECT_EQ(gldRedisplays(), 1);
     press(GLUT_RIGHT_BUTTON, 0, 0, 0);
     EXPECT_EQ(viewState()->button, GLUT_RIGHT_BUTTON);
@@ -170,10 +171,11 @@ TEST_F(Mouse, ZoomNeverLeavesTheUsableRange)
     EXPECT_EQ(viewState()->scale, 1.0f);
     drag(C, 0, INT_MAX, 0, INT_MIN);
     EXPECT_EQ(viewState()->scale, 1.0f);
-    for (int i = 0; i < 100; i++) drag(C, 0, 0, 0, 1000);  // x1.02^200 each time
+    for (int i = 0; i < 100; i++)
+        drag(C, 0, 0, 0, 1000); // x1.02^200 each time
     EXPECT_TRUE(std::isfinite(viewState()->scale));
     EXPECT_GT(viewState()->scale, 1e30f);
-    drag(C, 0, 1000, 0, 0);  // and it still zooms back
+    drag(C, 0, 1000, 0, 0); // and it still zooms back
     EXPECT_LT(viewState()->scale, FLT_MAX / 50);
 }
 
@@ -186,4 +188,4 @@ TEST_F(Mouse, PanWithNoWindowWidthDoesNothing)
     EXPECT_EQ(viewState()->lastX, 100);
 }
 
-}  // namespace
+} // namespace

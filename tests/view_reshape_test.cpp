@@ -4,15 +4,17 @@
 
 #include "support.h"
 
-namespace {
+namespace
+{
 
 struct ReshapeCase {
     int width, height;
-    double left, right, bottom, top;  // the application's +-1.3 volume
+    double left, right, bottom, top; // the application's +-1.3 volume
 };
 
-class Reshape : public Fresh, public ::testing::WithParamInterface<ReshapeCase> {
-protected:
+class Reshape : public Fresh, public ::testing::WithParamInterface<ReshapeCase>
+{
+  protected:
     void SetUp() override
     {
         Fresh::SetUp();
@@ -24,8 +26,8 @@ TEST_P(Reshape, LoadsViewportAndScaledOrtho)
 {
     const ReshapeCase c = GetParam();
     viewReshape(c.width, c.height);
-    const std::vector<std::string> expected = {"glViewport", "glMatrixMode", "glLoadIdentity", "glOrtho",
-                                               "glMatrixMode", "glLoadIdentity"};
+    const std::vector<std::string> expected = {"glViewport", "glMatrixMode", "glLoadIdentity",
+                                               "glOrtho",    "glMatrixMode", "glLoadIdentity"};
     ASSERT_EQ(gldCallNames(), expected);
     const auto &calls = gldCalls();
     EXPECT_EQ(calls[0].args, (std::vector<double>{0, 0, double(c.width), double(c.height)}));
@@ -71,7 +73,8 @@ TEST_F(Fresh, RepeatedResizesDoNotDrift)
     }
     gldClearLog();
     viewReshape(300, 300);
-    EXPECT_EQ(gldCallsNamed("glOrtho").at(0).args, (std::vector<double>{-1.3f, 1.3f, -1.3f, 1.3f, -500, 500}));
+    EXPECT_EQ(gldCallsNamed("glOrtho").at(0).args,
+              (std::vector<double>{-1.3f, 1.3f, -1.3f, 1.3f, -500, 500}));
 }
 
 // A minimised window: the last good projection stays, nothing infinite reaches GL.
@@ -99,4 +102,4 @@ TEST_F(Fresh, ExtremeSizesStayFinite)
     EXPECT_EQ(gldMisuse(), 0);
 }
 
-}  // namespace
+} // namespace

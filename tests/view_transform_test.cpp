@@ -3,13 +3,15 @@
 
 #include "support.h"
 
-namespace {
+namespace
+{
 
 void expectCall(const GldCall &c, const char *name, std::vector<double> args)
 {
     EXPECT_EQ(c.name, name);
     ASSERT_EQ(c.args.size(), args.size()) << name;
-    for (size_t i = 0; i < args.size(); i++) EXPECT_EQ(c.args[i], args[i]) << name << " arg " << i;
+    for (size_t i = 0; i < args.size(); i++)
+        EXPECT_EQ(c.args[i], args[i]) << name << " arg " << i;
 }
 
 TEST_F(Fresh, MouseTransformIsTranslateRotateXYZThenScale)
@@ -59,7 +61,8 @@ TEST_F(Fresh, InitialStateIsTheIdentityTransform)
     viewApplyMouseTransform();
     viewApplyKeyRotations();
     const GldMatrix m = gldModelview();
-    for (int i = 0; i < 16; i++) EXPECT_NEAR(m[i], i % 5 == 0 ? 1.0 : 0.0, 1e-12) << i;
+    for (int i = 0; i < 16; i++)
+        EXPECT_NEAR(m[i], i % 5 == 0 ? 1.0 : 0.0, 1e-12) << i;
 }
 
-}  // namespace
+} // namespace

@@ -5,9 +5,9 @@
 
 #include "view.h"
 
-static const float LETTER_STEP = 2.0f;  // degrees per letter key
-static const float ARROW_STEP = 1.0f;   // degrees per arrow or page key
-static const float ALT_STEP = 10.0f;    // degrees per Alt+arrow or page key
+static const float LETTER_STEP = 2.0f; // degrees per letter key
+static const float ARROW_STEP = 1.0f;  // degrees per arrow or page key
+static const float ALT_STEP = 10.0f;   // degrees per Alt+arrow or page key
 static const unsigned char KEY_ENTER = 13;
 static const unsigned char KEY_ESCAPE = 27;
 
@@ -68,7 +68,7 @@ int viewHandleSpecial(int key, int x, int y)
     case MODE_CTRL: snapToPreset(s, key); break;
     case MODE_NONE: turn(s, key, ARROW_STEP); break;
     case MODE_ALT: turn(s, key, ALT_STEP); break;
-    default: break;  // Shift, Shift+Ctrl, Ctrl+Alt: consumed, view unchanged
+    default: break; // Shift, Shift+Ctrl, Ctrl+Alt: consumed, view unchanged
     }
     return 1;
 }

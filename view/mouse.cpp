@@ -5,8 +5,8 @@
 
 #include "view.h"
 
-static const double ZOOM_PIXELS = 5.0;   // pixels of vertical drag per zoom step
-static const float ZOOM_STEP = 1.02f;    // scale factor per zoom step
+static const double ZOOM_PIXELS = 5.0; // pixels of vertical drag per zoom step
+static const float ZOOM_STEP = 1.02f;  // scale factor per zoom step
 
 int viewHandleMouse(int button, int state, int x, int y)
 {
@@ -54,11 +54,11 @@ static void pan(ViewState *s, long long dx, long long dy)
 {
     const float w = static_cast<float>(s->windowWidth);
     const float m0 = s->projection[0];
-    if (!(w > 0.0f) || m0 == 0.0f || !std::isfinite(m0)) return;  // nothing sane to convert with
+    if (!(w > 0.0f) || m0 == 0.0f || !std::isfinite(m0)) return; // nothing sane to convert with
     const double unitsX = (2.0 * static_cast<double>(dx) / w) / m0;
     const double unitsY = (2.0 * static_cast<double>(dy) / w) / m0;
     s->panX = static_cast<float>(s->panX + s->panFactor * unitsX);
-    s->panY = static_cast<float>(s->panY - s->panFactor * unitsY);  // window y grows down
+    s->panY = static_cast<float>(s->panY - s->panFactor * unitsY); // window y grows down
 }
 
 int viewHandleMotion(int x, int y)
@@ -78,16 +78,10 @@ int viewHandleMotion(int x, int y)
         s->rotZ = static_cast<float>(s->rotZ + static_cast<double>(dx));
         s->rotX = static_cast<float>(s->rotX + static_cast<double>(dy));
         break;
-    case MODE_CTRL:
-        zoom(s, dy, y);
-        return 1;  // zoom tracks only the vertical position
-    case MODE_ALT:
-        pan(s, dx, dy);
-        break;
-    case MODE_CTRL_ALT:
-        break;
-    default:
-        return 1;  // no mode: nothing moves, not even the last position
+    case MODE_CTRL: zoom(s, dy, y); return 1; // zoom tracks only the vertical position
+    case MODE_ALT: pan(s, dx, dy); break;
+    case MODE_CTRL_ALT: break;
+    default: return 1; // no mode: nothing moves, not even the last position
     }
     s->lastX = x;
     s->lastY = y;

@@ -4,8 +4,8 @@
 #include "view.h"
 
 static ViewState state = {
-    0,   0,   0,   0,   0,   0,   {0}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+    0,    0,    0,    0,    0,    0,   {0}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+    1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0, 0.0, 0.0,  0.0,  0.0,  0.0,
 };
 
 ViewState *viewState(void) { return &state; }

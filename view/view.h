@@ -17,8 +17,8 @@
  *
  * Handled flag: the viewHandle* functions return 1 when they take the event
  * (even if nothing changed) and 0 when the event is not theirs.  A caller
- * that gets 1 must request a redraw with glutPostRedisplay; the view*
- * callbacks below do that themselves.
+ * that gets 1 must request a redraw with glutPostRedisplay; the callbacks
+ * viewMouse, viewMotion and viewSpecial do that themselves.
  *
  * Units: angles in degrees; pointer positions in window pixels, y downwards
  * as GLUT reports them; pan and the view volume in view-volume units.
@@ -50,17 +50,17 @@ constexpr int MODE_CTRL_ALT = 5;
  * reached through viewState(); the kit's handlers write it, the apply
  * functions read it.  Angles are never wrapped. */
 struct ViewState {
-    int button;           /* GLUT button number of the last button event */
-    int mode;             /* MODE_* at the last left-button or key event */
-    int dragging;         /* 1 while a left drag is armed */
-    int lastX, lastY;     /* pointer at the last processed event, pixels */
-    int windowWidth;      /* pixels, sampled at every button event */
-    float projection[16]; /* projection matrix sampled at every button event */
-    float rotX, rotY, rotZ;          /* drag rotations, degrees */
-    float panX, panY;                /* drag translation, view-volume units */
-    float scale;                     /* drag zoom factor, 1 = none */
-    float panFactor;                 /* pan gain, 1 = follow the pointer */
-    float keyRotX, keyRotY, keyRotZ; /* key rotations, degrees */
+    int button;                                   /* GLUT button number of the last button event */
+    int mode;                                     /* MODE_* at the last left-button or key event */
+    int dragging;                                 /* 1 while a left drag is armed */
+    int lastX, lastY;                             /* pointer at the last processed event, pixels */
+    int windowWidth;                              /* pixels, sampled at every button event */
+    float projection[16];                         /* projection matrix sampled at every button event */
+    float rotX, rotY, rotZ;                       /* drag rotations, degrees */
+    float panX, panY;                             /* drag translation, view-volume units */
+    float scale;                                  /* drag zoom factor, 1 = none */
+    float panFactor;                              /* pan gain, 1 = follow the pointer */
+    float keyRotX, keyRotY, keyRotZ;              /* key rotations, degrees */
     double left, right, bottom, top, zNear, zFar; /* requested view volume */
 };
 
@@ -70,30 +70,60 @@ ViewState *viewState(void);
 /* MODE_* from glutGetModifiers(); only valid inside an input callback. */
 int viewModifierMode(void);
 
-/* Start-up, once, after the window exists. */
-void viewCreateMenu(void); /* right-button menu with the one entry "Quitter" */
-void viewSetVolume(float left, float right, float bottom, float top, float zNear,
-                   float zFar);      /* used from the next reshape on */
-void viewSetPanFactor(float factor); /* 1 = the scene follows the pointer */
+/* ---- start-up, once, after glutCreateWindow and before glutMainLoop ---- */
 
-/* Each frame, in this order, onto the current (model-view) matrix:
- * T(pan) Rx(rotX) Ry(rotY) Rz(rotZ) S(scale), then Rx Ry Rz of the keys. */
+/* Right-button pop-up menu with the one entry "Quitter" (exit status 0). */
+void viewCreateMenu(void);
+/* The box the window must show, in view-volume units (kept with float
+ * precision); used from the next reshape on. */
+void viewSetVolume(float left, float right, float bottom, float top, float zNear, float zFar);
+/* Pan gain: 1 makes the scene follow the pointer exactly. */
+void viewSetPanFactor(float factor);
+
+/* ---- each frame, in the display callback ---- */
+
+/* Onto the current model-view matrix, between glPushMatrix and glPopMatrix:
+ * viewApplyMouseTransform multiplies T(pan) Rx(rotX) Ry(rotY) Rz(rotZ)
+ * S(scale); viewApplyKeyRotations then Rx Ry Rz of the key rotations, which
+ * therefore act in the scene's own frame.  Call both, in this order. */
 void viewApplyMouseTransform(void);
 void viewApplyKeyRotations(void);
 
-/* GLUT callbacks.  Each requests a redraw when its handler returns 1. */
-void viewReshape(int width, int height); /* viewport + orthographic projection */
+/* ---- GLUT callbacks: register these ---- */
+
+/* Reshape: viewport over the whole window and an orthographic projection of
+ * the volume, widened along the window's longer side so pixels stay square.
+ * Leaves the model-view matrix at the identity.  A width or height of 0 or
+ * less (a minimised window) keeps the last projection. */
+void viewReshape(int width, int height);
+/* Mouse, motion and special keys: call the handler below and request a
+ * redraw when it returns 1. */
 void viewMouse(int button, int state, int x, int y);
 void viewMotion(int x, int y);
 void viewSpecial(int key, int x, int y);
-void viewMenu(int value); /* entry 0 ends the process with exit(0) */
+/* Menu: entry 0 ("Quitter") ends the process with exit(0). */
+void viewMenu(int value);
 
-/* Handlers behind the callbacks; return the handled flag. */
+/* ---- handlers behind the callbacks; each returns the handled flag ---- */
+
+/* Samples the projection and window width on every button event.  A left
+ * press with a modifier arms a drag in that modifier's mode; a left release
+ * with a modifier disarms it.  Other buttons are only recorded. */
 int viewHandleMouse(int button, int state, int x, int y);
+/* While a drag is armed: rotate 1 degree per pixel, zoom by 1.02 per 5
+ * pixels down (divide going up), or pan by the pointer's motion converted to
+ * view-volume units, as the mode says.  Returns 1 whenever a drag is armed. */
 int viewHandleMotion(int x, int y);
+/* Arrow and page keys: Left/Right turn about y, Up/Down about x, Page Up/Down
+ * about z, by 1 degree (10 with Alt).  With Ctrl they snap to a preset and
+ * clear the drag rotations, keeping pan and zoom: Right turns 180 about y,
+ * Down 180 about x, Page Up 180 about z, the others face front.  Other keys:
+ * 0. */
 int viewHandleSpecial(int key, int x, int y);
-/* ASCII keys: x X y Y z Z turn by 2 degrees, Escape (27) calls exit(0),
- * Shift+Enter is consumed.  Call it first from your keyboard callback. */
+/* ASCII keys: x X y Y z Z turn +-2 degrees about the scene's own axes, Escape
+ * (27) calls exit(0), Shift+Enter is taken and changes nothing; anything else
+ * returns 0 for the application to use.  Call it first from your keyboard
+ * callback.  Every key event also sets the mode a running drag uses. */
 int viewHandleKey(unsigned char key, int x, int y);
 
 #endif

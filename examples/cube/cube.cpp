@@ -5,7 +5,8 @@
 // Corners of the cube from -0.5 to 0.5, and its six faces as corner indices.
 static const float corner[8][3] = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
                                    {-.5f, -.5f, .5f},  {.5f, -.5f, .5f},  {.5f, .5f, .5f},  {-.5f, .5f, .5f}};
-static const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3}, {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 7, 6, 2}};
+static const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3},
+                                {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 7, 6, 2}};
 
 static void display(void)
 {
@@ -17,7 +18,8 @@ static void display(void)
     glColor3f(0, 0.6f, 0);
     glBegin(GL_QUADS);
     for (const auto &f : faces)
-        for (int i : f) glVertex3fv(corner[i]);
+        for (int i : f)
+            glVertex3fv(corner[i]);
     glEnd();
     glPopMatrix();
     glutSwapBuffers();

@@ -8,10 +8,11 @@
 
 #include "xharness.h"
 
-namespace {
+namespace
+{
 
-const double PX = 300.0 / 2.6;  // pixels per view-volume unit
-const double TOL = 1.5;         // pixels: rasterisation and edge shading
+const double PX = 300.0 / 2.6; // pixels per view-volume unit
+const double TOL = 1.5;        // pixels: rasterisation and edge shading
 
 double colOf(double x, double centre = 150) { return centre + x * PX; }
 double rowOf(double y, double centre = 150) { return centre - y * PX; }
@@ -20,7 +21,7 @@ double inside(double v, double size = 300) { return std::min(std::max(v, 0.0), s
 
 // Runs of pixels that are not the grey background along one row or column.
 struct Stretch {
-    int first, last;  // inclusive
+    int first, last; // inclusive
 };
 
 std::vector<Stretch> runs(const Picture &p, bool alongRow, int index)
@@ -45,16 +46,22 @@ Stretch extent(const Picture &p, bool alongRow, int index)
     if (r.empty()) return {-1, -1};
     return {r.front().first, r.back().last};
 }
-Stretch rowExtent(const Picture &p, double y, double centre = 150) { return extent(p, true, int(rowOf(y, centre))); }
-Stretch colExtent(const Picture &p, double x, double centre = 150) { return extent(p, false, int(colOf(x, centre))); }
+Stretch rowExtent(const Picture &p, double y, double centre = 150)
+{
+    return extent(p, true, int(rowOf(y, centre)));
+}
+Stretch colExtent(const Picture &p, double x, double centre = 150)
+{
+    return extent(p, false, int(colOf(x, centre)));
+}
 
 // Edges given as continuous coordinates: a run covers [first, last + 1).
 ::testing::AssertionResult spans(Stretch r, double lo, double hi, double tol = TOL)
 {
     if (r.first >= 0 && std::abs(r.first - lo) <= tol && std::abs(r.last + 1 - hi) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "run " << r.first << ".." << r.last + 1 << ", expected " << lo << ".."
-                                         << hi;
+    return ::testing::AssertionFailure()
+           << "run " << r.first << ".." << r.last + 1 << ", expected " << lo << ".." << hi;
 }
 
 Shade shadeAt(const Picture &p, double x, double y, double cx = 150, double cy = 150)
@@ -69,8 +76,9 @@ bool showsStartPicture(const Picture &p)
            spans(colExtent(p, -0.2), rowOf(1.1), rowOf(-1.1), 2.0);
 }
 
-class ViewerE2E : public ::testing::Test {
-protected:
+class ViewerE2E : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite() { server = new Xvfb(); }
     static void TearDownTestSuite()
     {
@@ -81,7 +89,7 @@ protected:
     {
         viewer = std::make_unique<Viewer>(server->display());
         ASSERT_TRUE(viewer->started()) << "viewer window did not appear";
-        viewer->move(150, 150);  // focus follows the pointer
+        viewer->move(150, 150); // focus follows the pointer
         ASSERT_TRUE(viewer->waitFor(showsStartPicture, 15000, &start));
     }
     void TearDown() override { viewer.reset(); }
@@ -120,12 +128,12 @@ TEST_F(ViewerE2E, StartsWithTheCylinderOnTheConeOnGrey)
     EXPECT_EQ(shadeAt(start, 0.25, 0.5), Shade::Blue);
     EXPECT_EQ(shadeAt(start, -0.1, -0.8), Shade::Red);
     EXPECT_EQ(shadeAt(start, 0.2, -1.0), Shade::Red);
-    EXPECT_EQ(shadeAt(start, -0.2, 0.1), Shade::Grey);  // beside the apex
-    EXPECT_EQ(shadeAt(start, 0.0, 1.2), Shade::Grey);   // above the cylinder
-    EXPECT_EQ(shadeAt(start, 0.0, -1.2), Shade::Grey);  // below the cone
+    EXPECT_EQ(shadeAt(start, -0.2, 0.1), Shade::Grey); // beside the apex
+    EXPECT_EQ(shadeAt(start, 0.0, 1.2), Shade::Grey);  // above the cylinder
+    EXPECT_EQ(shadeAt(start, 0.0, -1.2), Shade::Grey); // below the cone
 
-    EXPECT_TRUE(spans(rowExtent(start, 0.7), colOf(-0.4), colOf(0.4)));  // cylinder
-    EXPECT_TRUE(spans(rowExtent(start, -1.0), colOf(-0.4 * 1.3 / 1.4), colOf(0.4 * 1.3 / 1.4)));  // cone
+    EXPECT_TRUE(spans(rowExtent(start, 0.7), colOf(-0.4), colOf(0.4)));                          // cylinder
+    EXPECT_TRUE(spans(rowExtent(start, -1.0), colOf(-0.4 * 1.3 / 1.4), colOf(0.4 * 1.3 / 1.4))); // cone
     // Along x = -0.2: the cylinder, a gap beside the narrow cone, then the cone.
     // The cone's edge is steep, so use the sampled pixel column's own centre.
     const int col = int(colOf(-0.2));
@@ -139,7 +147,8 @@ TEST_F(ViewerE2E, StartsWithTheCylinderOnTheConeOnGrey)
     ASSERT_GE(axis.size(), 1u);
     EXPECT_NEAR(axis.front().first, rowOf(1.1), TOL);
     EXPECT_NEAR(axis.back().last + 1, rowOf(-1.1), TOL);
-    for (size_t i = 1; i < axis.size(); i++) EXPECT_LE(axis[i].first - axis[i - 1].last, 3);
+    for (size_t i = 1; i < axis.size(); i++)
+        EXPECT_LE(axis[i].first - axis[i - 1].last, 3);
 }
 
 // Shift+Enter and Shift+arrows redraw without changing anything; an unbound
@@ -163,8 +172,9 @@ TEST_F(ViewerE2E, ShiftDragRotatesAboutTheScreenX)
 {
     viewer->drag(150, 150, 150, 210, {"Shift_L"});
     const double top = 1.1 * 0.5 + 0.4 * std::sqrt(3.0) / 2;
-    const Picture p = await([&](const Picture &q) { return spans(colExtent(q, 0), rowOf(top), rowOf(-top), 2); },
-                            "rotated by 60 degrees about x");
+    const Picture p =
+        await([&](const Picture &q) { return spans(colExtent(q, 0), rowOf(top), rowOf(-top), 2); },
+              "rotated by 60 degrees about x");
     EXPECT_TRUE(spans(colExtent(p, 0), rowOf(top), rowOf(-top), 2));
 }
 
@@ -172,8 +182,9 @@ TEST_F(ViewerE2E, ShiftDragRotatesAboutTheScreenX)
 TEST_F(ViewerE2E, ShiftCtrlDragRolls)
 {
     viewer->drag(100, 150, 190, 150, {"Shift_L", "Control_L"});
-    const Picture p = await([](const Picture &q) { return spans(rowExtent(q, 0), colOf(-1.1), colOf(1.1), 2); },
-                            "rolled by 90 degrees");
+    const Picture p =
+        await([](const Picture &q) { return spans(rowExtent(q, 0), colOf(-1.1), colOf(1.1), 2); },
+              "rolled by 90 degrees");
     EXPECT_EQ(shadeAt(p, -0.7, 0.2), Shade::Blue);
     EXPECT_EQ(shadeAt(p, 0.5, 0.1), Shade::Red);
     EXPECT_TRUE(spans(colExtent(p, -0.7), rowOf(0.4), rowOf(-0.4)));
@@ -184,8 +195,9 @@ TEST_F(ViewerE2E, CtrlDragZoomsByTwoPercentPerFivePixels)
 {
     viewer->drag(150, 100, 150, 150, {"Control_L"});
     const double s = std::pow(1.02, 10);
-    const Picture p = await(
-        [&](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4 * s), colOf(0.4 * s)); }, "zoomed in");
+    const Picture p =
+        await([&](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4 * s), colOf(0.4 * s)); },
+              "zoomed in");
     EXPECT_TRUE(spans(colExtent(p, -0.2), inside(rowOf(1.1 * s)), inside(rowOf(-1.1 * s)), 2));
     viewer->drag(150, 150, 150, 100, {"Control_L"});
     await(showsStartPicture, "zoomed back");
@@ -196,7 +208,9 @@ TEST_F(ViewerE2E, AltDragPansWithThePointer)
 {
     viewer->drag(100, 100, 140, 130, {"Alt_L"});
     const Picture p = await(
-        [](const Picture &q) { return spans(extent(q, true, int(rowOf(0.7)) + 30), colOf(-0.4) + 40, colOf(0.4) + 40); },
+        [](const Picture &q) {
+            return spans(extent(q, true, int(rowOf(0.7)) + 30), colOf(-0.4) + 40, colOf(0.4) + 40);
+        },
         "panned by (40, 30)");
     EXPECT_TRUE(spans(extent(p, false, int(colOf(-0.2)) + 40), rowOf(1.1) + 30, inside(rowOf(-1.1) + 30), 2));
 }
@@ -208,7 +222,8 @@ void expectOnlyTheMarkerPan(ViewerE2E *, Viewer &v)
     v.drag(100, 100, 140, 100, {"Alt_L"});
     Picture last;
     EXPECT_TRUE(v.waitFor(
-        [](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4) + 40, colOf(0.4) + 40); }, 15000, &last))
+        [](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4) + 40, colOf(0.4) + 40); }, 15000,
+        &last))
         << "picture after the marker pan: " << rowExtent(last, 0.7).first;
 }
 
@@ -279,10 +294,10 @@ TEST_F(ViewerE2E, CtrlArrowSnapsToAPresetKeepingPanAndZoom)
 TEST_F(ViewerE2E, PlusAndMinusChangeTheFacets)
 {
     viewer->key("minus", {}, 37);
-    const Picture three = await(
-        [](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.2), colOf(0.4)); }, "3 facets");
+    const Picture three =
+        await([](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.2), colOf(0.4)); }, "3 facets");
     EXPECT_TRUE(spans(rowExtent(three, -1.0), colOf(-0.2 * 1.3 / 1.4), colOf(0.4 * 1.3 / 1.4)));
-    viewer->key("minus");  // stays at 3
+    viewer->key("minus"); // stays at 3
     viewer->key("plus");
     await([](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4), colOf(0.4)); }, "4 facets");
 }
@@ -327,12 +342,12 @@ TEST_F(ViewerE2E, MenuEntryQuitsWithStatusZero)
     viewer->windowRect(menus[0], &x, &y, &w, &h);
     EXPECT_EQ(x, 50 + 200);
     EXPECT_EQ(y, 50 + 200);
-    EXPECT_LT(h, 40);  // one entry's height
-    EXPECT_GT(w, h);   // a word wider than it is tall
+    EXPECT_LT(h, 40); // one entry's height
+    EXPECT_GT(w, h);  // a word wider than it is tall
     viewer->move(200 + w / 2, 200 + h / 2);
     viewer->press(1, 200 + w / 2, 200 + h / 2);
     viewer->release(1, 200 + w / 2, 200 + h / 2);
     EXPECT_EQ(viewer->waitExit(), 0);
 }
 
-}  // namespace
+} // namespace

@@ -11,13 +11,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
@@ -54,7 +55,7 @@ void quietOutput(void)
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---- pictures ----------------------------------------------------------------
 
@@ -87,30 +88,6 @@ const char *shadeName(Shade s)
     }
 }
 
-Span rowSpan(const Picture &p, int row, Shade s)
-{
-    Span out;
-    if (row < 0 || row >= p.height) return out;
-    for (int c = 0; c < p.width; c++)
-        if (shadeOf(p.at(c, row)) == s) {
-            if (out.first < 0) out.first = c;
-            out.last = c;
-        }
-    return out;
-}
-
-Span colSpan(const Picture &p, int col, Shade s)
-{
-    Span out;
-    if (col < 0 || col >= p.width) return out;
-    for (int r = 0; r < p.height; r++)
-        if (shadeOf(p.at(col, r)) == s) {
-            if (out.first < 0) out.first = r;
-            out.last = r;
-        }
-    return out;
-}
-
 // ---- Xvfb ----------------------------------------------------------------------
 
 // A random display number from a large range, so a server that is still
@@ -125,8 +102,8 @@ Xvfb::Xvfb()
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             quietOutput();
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
-                   static_cast<char *>(nullptr));
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char *>(nullptr));
             _exit(127);
         }
         // Ready once it accepts a connection; gone means the number was taken.
@@ -249,7 +226,8 @@ Picture Viewer::grab()
     for (int r = 0; r < a.height; r++)
         for (int c = 0; c < a.width; c++) {
             const unsigned long v = XGetPixel(img, c, r);
-            p.pixels[size_t(r) * a.width + c] = Rgb{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+            p.pixels[size_t(r) * a.width + c] =
+                Rgb{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
         }
     XDestroyImage(img);
     return p;
@@ -330,7 +308,8 @@ void Viewer::drag(int x0, int y0, int x1, int y1, const std::vector<std::string>
     move(x0, y0);
     holdModifiers(mods, true);
     press(1, x0, y0);
-    for (int i = 1; i <= steps; i++) move(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    for (int i = 1; i <= steps; i++)
+        move(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
     release(1, x1, y1);
     holdModifiers(mods, false);
 }
@@ -349,7 +328,8 @@ std::vector<Window> Viewer::otherWindows()
     if (!XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &n)) return out;
     for (unsigned int i = 0; i < n; i++) {
         XWindowAttributes a;
-        if (children[i] != window_ && XGetWindowAttributes(dpy_, children[i], &a) && a.map_state == IsViewable)
+        if (children[i] != window_ && XGetWindowAttributes(dpy_, children[i], &a) &&
+            a.map_state == IsViewable)
             out.push_back(children[i]);
     }
     if (children) XFree(children);

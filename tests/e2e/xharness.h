@@ -17,7 +17,7 @@ struct Rgb {
 // A snapshot of the window's pixels.
 struct Picture {
     int width = 0, height = 0;
-    std::vector<Rgb> pixels;  // row-major, row 0 at the top
+    std::vector<Rgb> pixels; // row-major, row 0 at the top
     Rgb at(int col, int row) const { return pixels[size_t(row) * width + col]; }
     bool operator==(const Picture &o) const;
     bool operator!=(const Picture &o) const { return !(*this == o); }
@@ -27,28 +27,23 @@ enum class Shade { Grey, Blue, Red, Other };
 Shade shadeOf(Rgb c);
 const char *shadeName(Shade s);
 
-// Inclusive first and last column (or row) of a shade along a line; -1 if none.
-struct Span {
-    int first = -1, last = -1;
-};
-Span rowSpan(const Picture &p, int row, Shade s);
-Span colSpan(const Picture &p, int col, Shade s);
-
 // A private X server on a free display number, stopped when this goes.
-class Xvfb {
-public:
+class Xvfb
+{
+  public:
     Xvfb();
     ~Xvfb();
     const std::string &display() const { return name_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string name_;
 };
 
 // The viewer running on a display, with an X connection to drive it.
-class Viewer {
-public:
+class Viewer
+{
+  public:
     explicit Viewer(const std::string &display);
     ~Viewer();
 
@@ -59,7 +54,8 @@ public:
 
     Picture grab();
     // Grabs until the predicate holds; false after timeoutMs.
-    bool waitFor(const std::function<bool(const Picture &)> &ok, int timeoutMs = 15000, Picture *last = nullptr);
+    bool waitFor(const std::function<bool(const Picture &)> &ok, int timeoutMs = 15000,
+                 Picture *last = nullptr);
     bool waitForChange(const Picture &from, int timeoutMs = 15000, Picture *last = nullptr);
 
     // Input, in window coordinates.  Modifiers are keysym names held
@@ -78,14 +74,14 @@ public:
     int waitExit(int timeoutMs = 10000);
     ::Display *x() { return dpy_; }
 
-private:
+  private:
     void holdModifiers(const std::vector<std::string> &mods, bool down);
     void sync();
     Window findWindow(const char *title, int timeoutMs);
     ::Display *dpy_ = nullptr;
     Window window_ = 0;
     pid_t pid_ = -1;
-    int ox_ = 0, oy_ = 0;  // window origin on the screen
+    int ox_ = 0, oy_ = 0; // window origin on the screen
 };
 
 #endif

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
 const GldMatrix IDENTITY = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-const size_t MAX_STACK = 32;  // GL guarantees 32 model-view entries
+const size_t MAX_STACK = 32; // GL guarantees 32 model-view entries
 
 struct Context {
     bool recording = true;
@@ -60,7 +61,8 @@ void multiply(const GldMatrix &m)
     for (int c = 0; c < 4; c++)
         for (int row = 0; row < 4; row++) {
             double sum = 0;
-            for (int k = 0; k < 4; k++) sum += t[k * 4 + row] * m[c * 4 + k];
+            for (int k = 0; k < 4; k++)
+                sum += t[k * 4 + row] * m[c * 4 + k];
             r[c * 4 + row] = sum;
         }
     t = r;
@@ -68,7 +70,7 @@ void multiply(const GldMatrix &m)
 
 std::array<float, 4> four(const GLfloat *p) { return {p[0], p[1], p[2], p[3]}; }
 
-}  // namespace
+} // namespace
 
 // ---- the double's own interface ------------------------------------------
 
@@ -98,7 +100,8 @@ std::vector<GldCall> gldCallsNamed(const std::string &name)
 std::vector<std::string> gldCallNames(void)
 {
     std::vector<std::string> out;
-    for (const GldCall &c : ctx.calls) out.push_back(c.name);
+    for (const GldCall &c : ctx.calls)
+        out.push_back(c.name);
     return out;
 }
 const std::vector<GldPrimitive> &gldPrimitives(void) { return ctx.primitives; }
@@ -171,9 +174,9 @@ void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
     if (len == 0 || !std::isfinite(len) || !std::isfinite(angle)) return;
     const double ux = x / len, uy = y / len, uz = z / len;
     const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a), t = 1 - c;
-    multiply({t * ux * ux + c, t * ux * uy + s * uz, t * ux * uz - s * uy, 0,
-              t * ux * uy - s * uz, t * uy * uy + c, t * uy * uz + s * ux, 0,
-              t * ux * uz + s * uy, t * uy * uz - s * ux, t * uz * uz + c, 0, 0, 0, 0, 1});
+    multiply({t * ux * ux + c, t * ux * uy + s * uz, t * ux * uz - s * uy, 0, t * ux * uy - s * uz,
+              t * uy * uy + c, t * uy * uz + s * ux, 0, t * ux * uz + s * uy, t * uy * uz - s * ux,
+              t * uz * uz + c, 0, 0, 0, 0, 1});
 }
 
 void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
@@ -181,14 +184,17 @@ void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdoubl
     record("glOrtho", {l, r, b, t, n, f});
     checkFinite({l, r, b, t, n, f});
     if (l == r || b == t || n == f) {
-        ctx.misuse++;  // GL_INVALID_VALUE
+        ctx.misuse++; // GL_INVALID_VALUE
         return;
     }
-    multiply({2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -2 / (f - n), 0,
-              -(r + l) / (r - l), -(t + b) / (t - b), -(f + n) / (f - n), 1});
+    multiply({2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -2 / (f - n), 0, -(r + l) / (r - l),
+              -(t + b) / (t - b), -(f + n) / (f - n), 1});
 }
 
-void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) { record("glViewport", {double(x), double(y), double(w), double(h)}); }
+void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+    record("glViewport", {double(x), double(y), double(w), double(h)});
+}
 
 void glGetFloatv(GLenum name, GLfloat *out)
 {
@@ -197,7 +203,8 @@ void glGetFloatv(GLenum name, GLfloat *out)
     if (name == GL_PROJECTION_MATRIX) m = &ctx.projection.back();
     if (name == GL_MODELVIEW_MATRIX) m = &ctx.modelview.back();
     if (!m) return;
-    for (int i = 0; i < 16; i++) out[i] = static_cast<GLfloat>((*m)[i]);
+    for (int i = 0; i < 16; i++)
+        out[i] = static_cast<GLfloat>((*m)[i]);
 }
 
 void glBegin(GLenum mode)

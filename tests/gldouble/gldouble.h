@@ -17,25 +17,25 @@
 
 struct GldCall {
     std::string name;
-    std::vector<double> args;  // numbers as passed; enums as their values
-    std::string text;          // string argument (window title, menu entry)
+    std::vector<double> args; // numbers as passed; enums as their values
+    std::string text;         // string argument (window title, menu entry)
 };
 
 struct GldVertex {
-    std::array<double, 3> object;  // as passed to glVertex3d
-    std::array<double, 3> eye;     // after the model-view matrix
-    std::array<double, 3> normal;  // current normal, as passed
+    std::array<double, 3> object; // as passed to glVertex3d
+    std::array<double, 3> eye;    // after the model-view matrix
+    std::array<double, 3> normal; // current normal, as passed
 };
 
 struct GldPrimitive {
     GLenum mode;
     std::vector<GldVertex> vertices;
-    std::array<float, 4> diffuse;  // front material at glBegin
+    std::array<float, 4> diffuse; // front material at glBegin
     std::array<float, 4> specular;
     float shininess;
 };
 
-using GldMatrix = std::array<double, 16>;  // column-major, as GL stores it
+using GldMatrix = std::array<double, 16>; // column-major, as GL stores it
 
 struct GldCallbacks {
     void (*display)(void);
@@ -60,7 +60,7 @@ void gldClearLog(void);
 void gldSetRecording(bool on);
 
 void gldSetModifiers(int glutActiveMask);
-void gldSetWindowSize(int width, int height);  // what glutGet reports
+void gldSetWindowSize(int width, int height); // what glutGet reports
 
 const std::vector<GldCall> &gldCalls(void);
 std::vector<GldCall> gldCallsNamed(const std::string &name);
@@ -68,13 +68,13 @@ std::vector<std::string> gldCallNames(void);
 const std::vector<GldPrimitive> &gldPrimitives(void);
 const GldCallbacks &gldCallbacks(void);
 std::vector<std::string> gldMenuEntries(void);
-int gldMenuButton(void);  // button the menu is attached to, -1 if none
+int gldMenuButton(void); // button the menu is attached to, -1 if none
 
 int gldRedisplays(void);        // glutPostRedisplay calls
 long long gldVertexCount(void); // glVertex3d calls, recorded or not
 GldMatrix gldModelview(void);
 GldMatrix gldProjection(void);
-int gldModelviewDepth(void);  // 1 when push and pop are balanced
+int gldModelviewDepth(void); // 1 when push and pop are balanced
 int gldProjectionDepth(void);
 bool gldInsideBegin(void);
 // Non-finite numbers handed to glOrtho, glRotatef, glTranslatef, glScalef
