@@ -1,5 +1,8 @@
 // Allocation failures: the solid is skipped for that frame and nothing leaks.
 // Linked with --wrap=calloc,--wrap=free so every ring allocation is seen.
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -18,6 +21,7 @@ int failAt = 0; // 1-based index of the watched calloc that fails, 0 = none
 int callocs = 0;
 std::set<void *> live;
 std::vector<std::pair<size_t, size_t>> requests;
+size_t mostMapped = 0; // blocks glibc had mapped from the kernel, at most
 
 } // namespace
 
@@ -29,6 +33,9 @@ extern "C" void *__wrap_calloc(size_t count, size_t size)
     if (callocs == failAt) return nullptr;
     void *p = __real_calloc(count, size);
     live.insert(p);
+#ifdef __GLIBC__
+    mostMapped = std::max(mostMapped, size_t(mallinfo2().hblks));
+#endif
     return p;
 }
 
@@ -96,6 +103,21 @@ TEST_F(Alloc, HugeCountsAskForABoundedAllocation)
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].first, size_t(MAX_FACETS) + 1);
     EXPECT_TRUE(live.empty());
+}
+
+// Large rings come from the heap, not from a fresh kernel mapping each frame.
+TEST_F(Alloc, LargeRingsStayOnTheHeapOnceTuned)
+{
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "glibc's own allocator is not the one in use";
+#else
+    tuneAllocator();
+    gldSetRecording(false);
+    const size_t before = size_t(mallinfo2().hblks);
+    mostMapped = before;
+    watch(0, drawCylinder, MAX_FACETS);
+    EXPECT_EQ(mostMapped, before);
+#endif
 }
 
 } // namespace
