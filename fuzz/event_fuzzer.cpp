@@ -9,11 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gldouble.h"
-#include "scene.h"
-#include <view.h>
-
-int sceneMain(int argc, char **argv);
+#include "fresh_start.h"
 
 // Linked with --wrap=calloc,--wrap=free: every block the drawing code takes
 // is counted, and must be given back before the frame ends.
@@ -76,17 +72,8 @@ void check(const char *event)
 
 void start(void)
 {
-    gldReset();
+    startViewerOnDouble();
     gldSetRecording(false);
-    ViewState fresh{};
-    fresh.scale = 1.0f;
-    fresh.panFactor = 1.0f;
-    *viewState() = fresh;
-    setFacetCount(40);
-    char name[] = "cylcone";
-    char *argv[] = {name, nullptr};
-    sceneMain(1, argv);
-    gldCallbacks().reshape(300, 300);
 }
 
 } // namespace

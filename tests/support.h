@@ -6,30 +6,13 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
-#include "gldouble.h"
-#include "scene.h"
-#include "view.h"
-
-int sceneMain(int argc, char **argv); // scene/main.cpp, renamed for the tests
-
-inline void resetViewState(void)
-{
-    ViewState fresh{};
-    fresh.scale = 1.0f;
-    fresh.panFactor = 1.0f;
-    *viewState() = fresh;
-}
+#include "fresh_start.h"
 
 // Everything back to how a new process starts.
 class Fresh : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        gldReset();
-        resetViewState();
-        setFacetCount(40);
-    }
+    void SetUp() override { freshProcess(); }
 };
 
 // A started program: main has run, the first reshape has come, the double's
@@ -40,10 +23,7 @@ class Started : public Fresh
     void SetUp() override
     {
         Fresh::SetUp();
-        char name[] = "cylcone";
-        char *argv[] = {name, nullptr};
-        sceneMain(1, argv);
-        gldCallbacks().reshape(300, 300);
+        startViewerOnDouble();
         gldClearLog();
     }
     void press(int button, int x, int y, int mods)

@@ -38,6 +38,27 @@ TEST_F(Fresh, ModeConstantsHaveTheirDocumentedValues)
     EXPECT_EQ(MODE_CTRL_ALT, 5);
 }
 
+// What a new process starts with, read from the kit itself.
+TEST_F(Fresh, StateStartsWithTheDocumentedValues)
+{
+    const ViewState &s = initialViewState();
+    EXPECT_EQ(s.button, 0);
+    EXPECT_EQ(s.mode, MODE_NONE);
+    EXPECT_EQ(s.dragging, 0);
+    EXPECT_EQ(s.lastX, 0);
+    EXPECT_EQ(s.lastY, 0);
+    EXPECT_EQ(s.windowWidth, 0);
+    for (float m : s.projection)
+        EXPECT_EQ(m, 0.0f);
+    for (float a : {s.rotX, s.rotY, s.rotZ, s.panX, s.panY, s.keyRotX, s.keyRotY, s.keyRotZ})
+        EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(s.scale, 1.0f);
+    EXPECT_EQ(s.panFactor, 1.0f);
+    for (double v : {s.left, s.right, s.bottom, s.top, s.zNear, s.zFar})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(initialFacetCount(), 40);
+}
+
 TEST_F(Fresh, SettersStoreVolumeWithSinglePrecisionRoundingAndPanGain)
 {
     viewSetVolume(-1.3f, 1.3f, -0.7f, 0.9f, -500.0f, 500.0f);

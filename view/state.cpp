@@ -3,10 +3,18 @@
 
 #include "view.h"
 
+// clang-format off
 static ViewState state = {
-    0,    0,    0,    0,    0,    0,   {0}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-    1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0, 0.0, 0.0,  0.0,  0.0,  0.0,
+    0, MODE_NONE, 0,                        // button, mode, dragging
+    0, 0, 0,                                // lastX, lastY, windowWidth
+    {0},                                    // projection
+    0.0f, 0.0f, 0.0f,                       // rotX, rotY, rotZ
+    0.0f, 0.0f,                             // panX, panY
+    1.0f, 1.0f,                             // scale, panFactor
+    0.0f, 0.0f, 0.0f,                       // keyRotX, keyRotY, keyRotZ
+    0.0, 0.0, 0.0, 0.0, 0.0, 0.0,           // left, right, bottom, top, zNear, zFar
 };
+// clang-format on
 
 ViewState *viewState(void) { return &state; }
 
