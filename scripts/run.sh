@@ -27,11 +27,7 @@ start_xvfb
 "$viewer" &
 pid=$!
 # Wait (bounded) for the window, then for its first frame: a grey corner.
-for _ in $(seq 200); do
-    id=$(xwininfo -name "Cylindre et cone" 2>/dev/null | awk '/Window id:/ {print $4}') && [ -n "$id" ] && break
-    sleep 0.05
-done
-[ -n "${id:-}" ] || { echo "the viewer window did not appear" >&2; exit 1; }
+id=$(await_window "Cylindre et cone") || { echo "the viewer window did not appear" >&2; exit 1; }
 for _ in $(seq 200); do
     import -window "$id" "$shot" 2>/dev/null &&
         case "$(convert "$shot" -format '%[fx:int(255*p{2,2}.r+0.5)]' info:)" in 127 | 128) break ;; esac
@@ -40,8 +36,7 @@ done
 echo "screenshot: $shot"
 
 xdotool mousemove 200 200 key Escape
-for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-wait "$pid" && status=0 || status=$?
+await_exit "$pid" && status=0 || status=$?
 pid=""
 echo "viewer exited with status $status"
 exit "$status"

@@ -1,5 +1,6 @@
 # Sourced: start_xvfb starts a private Xvfb and exports DISPLAY for it;
-# stop_xvfb ends it for certain.  A random display number from a large range
+# stop_xvfb ends it for certain; await_window and await_exit are the bounded
+# waits for a program run on it.  A random display number from a large range
 # keeps a server that is still shutting down from sharing a number (and its
 # socket files) with a new one.
 XVFB_PID=""
@@ -33,4 +34,24 @@ stop_xvfb() {
     kill -9 "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=""
+}
+
+# Prints the id of the window titled $1 once it exists; fails after $2 seconds
+# (default 10).
+await_window() {
+    local id
+    for _ in $(seq $((${2:-10} * 20))); do
+        id=$(xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ {print $4}')
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits up to $2 seconds (default 10) for child $1 to end and returns its exit
+# status, or 124 if it is still running.
+await_exit() {
+    for _ in $(seq $((${2:-10} * 20))); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$1" 2>/dev/null && return 124
+    wait "$1"
 }

@@ -51,12 +51,8 @@ await_pixel() {
 
 run_cube() {
     "$1" &
-    local pid=$! id=""
-    for _ in $(seq 200); do
-        id=$(xwininfo -name Cube 2>/dev/null | awk '/Window id:/ {print $4}') && [ -n "$id" ] && break
-        sleep 0.05
-    done
-    [ -n "$id" ] || fail "$1: no window"
+    local pid=$! id
+    id=$(await_window Cube) || fail "$1: no window"
     # 200 px for the 2-unit volume: the unit cube's front face covers 50..150.
     await_pixel "$id" 100 100 0,153,0
     await_pixel "$id" 40 100 255,255,255
@@ -65,8 +61,7 @@ run_cube() {
     await_pixel "$id" 185 100 0,153,0
     await_pixel "$id" 80 100 255,255,255
     xdotool key Escape
-    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    wait "$pid" || fail "$1: exit status $?"
+    await_exit "$pid" || fail "$1: exit status $?"
     echo "ok: $(basename "$1") drew, panned and quit with status 0"
 }
 run_cube "$work/cube-cmake/cube"

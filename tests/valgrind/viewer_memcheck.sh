@@ -24,8 +24,7 @@ export GALLIUM_DRIVER=softpipe
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect --num-callers=40 \
     --log-file="$work/vg.log" "$viewer" &
 pid=$!
-for _ in $(seq 600); do xwininfo -name "Cylindre et cone" >/dev/null 2>&1 && break; sleep 0.1; done
-xwininfo -name "Cylindre et cone" >/dev/null 2>&1 || fail "no window"
+await_window "Cylindre et cone" 60 >/dev/null || fail "no window"
 
 xdotool mousemove 200 200
 for _ in $(seq 50); do xdotool key x key Y key z; done
@@ -36,8 +35,7 @@ for mod in Shift_L Control_L Alt_L; do
 done
 xdotool key --repeat 40 plus key --repeat 60 minus key Up key Left key ctrl+Right
 xdotool key Escape
-for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-wait "$pid" || fail "viewer exit status $?"
+await_exit "$pid" 60 || fail "viewer exit status $?"
 pid=""
 
 grep -q "ERROR SUMMARY" "$work/vg.log" || fail "no valgrind summary"
