@@ -38,7 +38,7 @@ static float zoomFactor(double pixels)
 static void setScale(ViewState *s, double scale)
 {
     const float next = static_cast<float>(scale);
-    if (std::isfinite(next) && std::isnormal(next)) s->scale = next;
+    if (std::isnormal(next)) s->scale = next; // not infinite, NaN, zero or subnormal
 }
 
 static void zoom(ViewState *s, long long dy, int y)

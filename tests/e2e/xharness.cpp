@@ -164,27 +164,31 @@ Viewer::~Viewer()
     if (dpy_) XCloseDisplay(dpy_);
 }
 
+// Top-level windows that are on the screen: the viewer's and its menus.
+static std::vector<Window> viewableTopLevels(Display *d)
+{
+    std::vector<Window> out;
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return out;
+    for (unsigned int i = 0; i < n; i++) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable) out.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return out;
+}
+
 Window Viewer::findWindow(const char *title, int timeoutMs)
 {
     const auto start = Clock::now();
     do {
-        Window root, parent, *children = nullptr;
-        unsigned int n = 0;
-        Window found = 0;
-        if (XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &n)) {
-            for (unsigned int i = 0; i < n && !found; i++) {
-                char *name = nullptr;
-                XWindowAttributes a;
-                if (XFetchName(dpy_, children[i], &name) && name) {
-                    if (std::strcmp(name, title) == 0 && XGetWindowAttributes(dpy_, children[i], &a) &&
-                        a.map_state == IsViewable)
-                        found = children[i];
-                    XFree(name);
-                }
-            }
-            if (children) XFree(children);
+        for (Window w : viewableTopLevels(dpy_)) {
+            char *name = nullptr;
+            const bool match = XFetchName(dpy_, w, &name) && name && std::strcmp(name, title) == 0;
+            if (name) XFree(name);
+            if (match) return w;
         }
-        if (found) return found;
         pause(50);
     } while (elapsedMs(start) < timeoutMs);
     return 0;
@@ -323,16 +327,8 @@ void Viewer::resize(int width, int height)
 std::vector<Window> Viewer::otherWindows()
 {
     std::vector<Window> out;
-    Window root, parent, *children = nullptr;
-    unsigned int n = 0;
-    if (!XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &n)) return out;
-    for (unsigned int i = 0; i < n; i++) {
-        XWindowAttributes a;
-        if (children[i] != window_ && XGetWindowAttributes(dpy_, children[i], &a) &&
-            a.map_state == IsViewable)
-            out.push_back(children[i]);
-    }
-    if (children) XFree(children);
+    for (Window w : viewableTopLevels(dpy_))
+        if (w != window_) out.push_back(w);
     return out;
 }
 
