@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those missing.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh GROUP...   (run, test, windows, web, desktop)
+# "test" takes every group, since the test command exercises them all.
 set -euo pipefail
 
 run_pkgs=(g++ cmake make pkg-config freeglut3-dev libgl-dev libgl1-mesa-dri xvfb x11-utils xdotool imagemagick)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
            xdotool libx11-dev libxtst-dev x11-apps)
+windows_pkgs=()
+web_pkgs=()
+desktop_pkgs=()
 
-want=("${run_pkgs[@]}")
-[ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
+want=()
+for group in "${@:-run}"; do
+    case "$group" in
+        run) want+=("${run_pkgs[@]}") ;;
+        windows) want+=("${windows_pkgs[@]}") ;;
+        web) want+=("${web_pkgs[@]}") ;;
+        desktop) want+=("${desktop_pkgs[@]}") ;;
+        test) want+=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${desktop_pkgs[@]}") ;;
+        *) echo "deps.sh: unknown group '$group' (run, test, windows, web, desktop)" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${want[@]}"; do
