@@ -1,5 +1,9 @@
 // Heap settings for the per-frame ring arrays.
+#include <cstdlib> // says whether this is glibc
+
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include "scene.h"
 

@@ -1,5 +1,5 @@
 // The picture: a blue cylinder standing on the apex of a red cone.
-#include <GL/glut.h>
+#include <gl_headers.h>
 
 #include "scene.h"
 #include <view.h>

@@ -1,5 +1,5 @@
 // ASCII keys: the view kit's first, then + and - for the facet count.
-#include <GL/glut.h>
+#include <gl_headers.h>
 
 #include <climits>
 

@@ -1,5 +1,5 @@
 // One-time lighting state: one light with a yellowish highlight.
-#include <GL/gl.h>
+#include <gl_headers.h>
 
 #include "scene.h"
 

@@ -1,5 +1,5 @@
 // Entry: set everything up, then hand over to GLUT for good.
-#include <GL/glut.h>
+#include <gl_headers.h>
 
 #include "scene.h"
 

@@ -1,5 +1,5 @@
 // Cylinder and cone as immediate-mode quads and polygons with normals.
-#include <GL/gl.h>
+#include <gl_headers.h>
 
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Start-up: the window, the lighting, the view kit and the callbacks.
-#include <GL/glut.h>
+#include <gl_headers.h>
 
 #include <view.h>
 

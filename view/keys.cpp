@@ -1,5 +1,5 @@
 // Letter keys, Escape, and the arrow and page keys.
-#include <GL/glut.h>
+#include "gl_headers.h"
 
 #include <cstdlib>
 

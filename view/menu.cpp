@@ -1,5 +1,5 @@
 // The right-button pop-up menu; its one entry quits.
-#include <GL/glut.h>
+#include "gl_headers.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Left-button drags: Shift rotates, Shift+Ctrl rolls, Ctrl zooms, Alt pans.
-#include <GL/glut.h>
+#include "gl_headers.h"
 
 #include <cmath>
 

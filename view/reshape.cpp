@@ -1,5 +1,5 @@
 // Viewport and an orthographic projection that keeps pixels square.
-#include <GL/gl.h>
+#include "gl_headers.h"
 
 #include "view.h"
 

@@ -1,5 +1,5 @@
 // The kit's single state record, its start-up setters and the modifier mode.
-#include <GL/glut.h>
+#include "gl_headers.h"
 
 #include "view.h"
 

@@ -1,5 +1,5 @@
 // The accumulated view as a model transform, multiplied onto the current matrix.
-#include <GL/gl.h>
+#include "gl_headers.h"
 
 #include "view.h"
 

@@ -132,15 +132,27 @@ Xvfb::~Xvfb() { stopChild(pid_); }
 
 // ---- the viewer -----------------------------------------------------------------
 
-Viewer::Viewer(const std::string &display)
+Viewer::Viewer(const std::string &display) : Viewer(display, {VIEWER_PATH}, "Cylindre et cone")
+{
+    // Wait for the first frame: the clear colour shows in a corner.
+    if (window_ &&
+        !waitFor([](const Picture &p) { return p.width > 0 && shadeOf(p.at(2, 2)) == Shade::Grey; }, 20000))
+        window_ = 0;
+}
+
+Viewer::Viewer(const std::string &display, const std::vector<std::string> &command, const std::string &title)
 {
     XSetErrorHandler(ignoreXErrors);
+    std::vector<char *> argv;
+    for (const std::string &a : command)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         setenv("DISPLAY", display.c_str(), 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        execl(VIEWER_PATH, VIEWER_PATH, static_cast<char *>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     const auto start = Clock::now();
@@ -149,13 +161,10 @@ Viewer::Viewer(const std::string &display)
         if (!dpy_) pause(50);
     }
     if (!dpy_) return;
-    window_ = findWindow("Cylindre et cone", 20000);
+    window_ = findWindow(title.c_str(), 20000);
     if (!window_) return;
     Window child;
     XTranslateCoordinates(dpy_, window_, DefaultRootWindow(dpy_), 0, 0, &ox_, &oy_, &child);
-    // Wait for the first frame: the clear colour shows in a corner.
-    if (!waitFor([](const Picture &p) { return p.width > 0 && shadeOf(p.at(2, 2)) == Shade::Grey; }, 20000))
-        window_ = 0;
 }
 
 Viewer::~Viewer()

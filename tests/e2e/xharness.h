@@ -45,6 +45,9 @@ class Viewer
 {
   public:
     explicit Viewer(const std::string &display);
+    // Any GLUT program: command[0] run with its arguments (a launcher such
+    // as wine and the program, say), until its window titled `title` shows.
+    Viewer(const std::string &display, const std::vector<std::string> &command, const std::string &title);
     ~Viewer();
 
     bool started() const { return window_ != 0; }

@@ -1,0 +1,225 @@
+// The Windows build under Wine, on a private X server, driven with real
+// input.  Wine draws through the X server's own GL, so the expected pixels
+// come from the same geometry as on Linux: the 300 x 300 client area shows
+// the +-1.3 volume, 300 / 2.6 pixels a unit, origin at its centre.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <memory>
+
+#include "xharness.h"
+
+namespace
+{
+
+const double PX = 300.0 / 2.6;
+const double TOL = 1.5; // pixels: rasterisation and edge shading
+
+double col(double x) { return 150 + x * PX; }
+double row(double y) { return 150 - y * PX; }
+
+// The smallest rectangle holding every pixel that is not background grey,
+// edges as continuous coordinates (right and bottom one past the last).
+struct Box {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+Box sceneBox(const Picture &p)
+{
+    Box b;
+    for (int r = 0; r < p.height; r++)
+        for (int c = 0; c < p.width; c++) {
+            if (shadeOf(p.at(c, r)) == Shade::Grey) continue;
+            if (b.left < 0) b = {c, r, c + 1, r + 1};
+            b = {std::min(b.left, c), std::min(b.top, r), std::max(b.right, c + 1),
+                 std::max(b.bottom, r + 1)};
+        }
+    return b;
+}
+
+// The scene spans x0..x1 by y0..y1 in volume units (y1 the top).
+::testing::AssertionResult boxed(const Picture &p, double x0, double x1, double y0, double y1,
+                                 double tol = TOL)
+{
+    const Box b = sceneBox(p);
+    const double want[4] = {col(x0), row(y1), col(x1), row(y0)};
+    const int got[4] = {b.left, b.top, b.right, b.bottom};
+    for (int i = 0; i < 4; i++)
+        if (b.left < 0 || std::abs(got[i] - want[i]) > tol)
+            return ::testing::AssertionFailure()
+                   << "scene in columns " << b.left << ".." << b.right << ", rows " << b.top << ".."
+                   << b.bottom << "; expected " << want[0] << ".." << want[2] << ", " << want[1] << ".."
+                   << want[3];
+    return ::testing::AssertionSuccess();
+}
+
+// Cylinder x -0.4..0.4, y 0.3..1.1 on the cone, apex y 0.3, base y -1.1.
+bool showsStartPicture(const Picture &p) { return boxed(p, -0.4, 0.4, -1.1, 1.1); }
+
+// One X server for every case.
+Xvfb *server = nullptr;
+
+class PrivateDisplay : public ::testing::Environment
+{
+  public:
+    void SetUp() override { server = new Xvfb(); }
+    void TearDown() override
+    {
+        delete server;
+        server = nullptr;
+    }
+};
+
+const ::testing::Environment *const privateDisplay = ::testing::AddGlobalTestEnvironment(new PrivateDisplay);
+
+// Starts an .exe under wine and clicks into its window: Wine passes on
+// keys and modifiers only to the window that has the keyboard focus.
+std::unique_ptr<Viewer> startUnderWine(const char *exe, const char *title, int clickX, int clickY)
+{
+    auto v = std::make_unique<Viewer>(server->display(), std::vector<std::string>{"wine", exe}, title);
+    if (v->started()) {
+        v->press(1, clickX, clickY);
+        v->release(1, clickX, clickY);
+    }
+    return v;
+}
+
+class WineViewer : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        viewer = startUnderWine(VIEWER_PATH, "Cylindre et cone", 150, 150); // a plain click: no drag mode
+        ASSERT_TRUE(viewer->started()) << "the viewer's window did not appear under wine";
+        ASSERT_TRUE(viewer->waitFor(showsStartPicture, 20000, &start)) << boxed(start, -0.4, 0.4, -1.1, 1.1);
+    }
+
+    Picture await(const std::function<bool(const Picture &)> &ok, const char *what)
+    {
+        Picture last;
+        EXPECT_TRUE(viewer->waitFor(ok, 15000, &last)) << "timed out waiting for: " << what;
+        return last;
+    }
+
+    std::unique_ptr<Viewer> viewer;
+    Picture start;
+};
+
+// The client area is 300 x 300 inside a frame whose corner Windows puts at
+// (50, 50); grey corners, blue above the apex, red below it.
+TEST_F(WineViewer, FirstPictureIsTheCylinderOnTheConeOnGrey)
+{
+    EXPECT_EQ(viewer->title(), "Cylindre et cone");
+    int x, y, w, h;
+    viewer->geometry(&x, &y, &w, &h);
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 300);
+    EXPECT_GE(x, 50);
+    EXPECT_LE(x, 50 + 10); // a border
+    EXPECT_GT(y, 50);
+    EXPECT_LE(y, 50 + 40); // a border and a title bar
+    for (auto corner : {std::pair<int, int>{0, 0}, {299, 0}, {0, 299}, {299, 299}}) {
+        const Rgb c = start.at(corner.first, corner.second);
+        EXPECT_NEAR(c.r, 127.5, 1.5);
+        EXPECT_NEAR(c.g, 127.5, 1.5);
+        EXPECT_NEAR(c.b, 127.5, 1.5);
+    }
+    EXPECT_EQ(shadeOf(start.at(int(col(-0.2)), int(row(0.7)))), Shade::Blue);
+    EXPECT_EQ(shadeOf(start.at(int(col(0.1)), int(row(-0.8)))), Shade::Red);
+    EXPECT_EQ(shadeOf(start.at(int(col(-0.2)), int(row(0.1)))), Shade::Grey); // beside the apex
+}
+
+// Shift drag 60 pixels down turns 60 degrees about the screen's x axis: the
+// cylinder's far rim rises to 1.1 cos 60 + 0.4 sin 60, the cone's base
+// sinks as far.  Thirty x presses, 2 degrees each, make the same turn.
+TEST_F(WineViewer, ShiftDragAndTheXKeyTurnTheScene)
+{
+    const double top = 1.1 * 0.5 + 0.4 * std::sqrt(3.0) / 2;
+    viewer->drag(150, 150, 150, 210, {"Shift_L"});
+    const Picture turned =
+        await([&](const Picture &q) { return boxed(q, -0.4, 0.4, -top, top, 2); }, "turned by 60 degrees");
+    EXPECT_TRUE(boxed(turned, -0.4, 0.4, -top, top, 2));
+    viewer->drag(150, 210, 150, 150, {"Shift_L"});
+    await([&](const Picture &q) { return q == start; }, "turned back by the drag");
+
+    viewer->key("x", {}, 30);
+    await([&](const Picture &q) { return q == turned; }, "x x30 equal to the 60-degree drag");
+}
+
+// With 3 facets the ring points sit at 0, 120 and 240 degrees: the solids
+// reach from x = 0.4 cos 120 = -0.2 to 0.4.  Never fewer; with 4, -0.4 again.
+TEST_F(WineViewer, PlusAndMinusChangeTheFacets)
+{
+    viewer->key("minus", {}, 37);
+    await([](const Picture &q) { return boxed(q, -0.2, 0.4, -1.1, 1.1); }, "3 facets");
+    viewer->key("minus");
+    viewer->key("plus");
+    await([](const Picture &q) { return boxed(q, -0.4, 0.4, -1.1, 1.1); }, "4 facets");
+}
+
+TEST_F(WineViewer, EscapeQuitsWithStatusZero)
+{
+    viewer->key("Escape");
+    EXPECT_EQ(viewer->waitExit(), 0);
+}
+
+// The right button opens a one-entry menu at the pointer; a click on the
+// entry quits.  Wine keeps 1 x 1 helper windows of its own on the screen.
+TEST_F(WineViewer, MenuEntryQuitsWithStatusZero)
+{
+    viewer->press(3, 200, 200);
+    viewer->release(3, 200, 200);
+    std::vector<Window> menus;
+    for (int i = 0; i < 400 && menus.empty(); i++) {
+        for (Window w : viewer->otherWindows()) {
+            int x, y, width, height;
+            viewer->windowRect(w, &x, &y, &width, &height);
+            if (width > 1 && height > 1) menus.push_back(w);
+        }
+        if (menus.empty()) usleep(25000);
+    }
+    ASSERT_EQ(menus.size(), 1u);
+    int ox, oy, ow, oh, x, y, w, h;
+    viewer->geometry(&ox, &oy, &ow, &oh);
+    viewer->windowRect(menus[0], &x, &y, &w, &h);
+    EXPECT_EQ(x, ox + 200);
+    EXPECT_EQ(y, oy + 200);
+    EXPECT_LT(h, 40); // one entry's height
+    EXPECT_GT(w, h);  // a word wider than it is tall
+    const int ex = x - ox + w / 2, ey = y - oy + h / 2;
+    viewer->move(ex, ey);
+    viewer->press(1, ex, ey);
+    viewer->release(1, ex, ey);
+    EXPECT_EQ(viewer->waitExit(), 0);
+}
+
+// examples/cube built by CMake against the installed Windows kit: a 200 x 200
+// window showing the 2-unit volume, so the unit cube's face covers 50..150;
+// an Alt drag of 40 pixels moves it along; Escape ends it.
+TEST(WineKit, CubeBuiltAgainstTheInstalledKitDrawsPansAndQuits)
+{
+    auto cube = startUnderWine(CUBE_PATH, "Cube", 5, 5);
+    ASSERT_TRUE(cube->started()) << "the cube's window did not appear under wine";
+    const auto green = [](Rgb c) { return c.r == 0 && c.g == 153 && c.b == 0; };
+    const auto white = [](Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; };
+    Picture last;
+    EXPECT_TRUE(cube->waitFor(
+        [&](const Picture &p) {
+            return p.width == 200 && green(p.at(51, 100)) && green(p.at(148, 100)) && white(p.at(48, 100)) &&
+                   white(p.at(152, 100)) && green(p.at(100, 51)) && white(p.at(100, 48));
+        },
+        15000, &last))
+        << "no green face at 50..150";
+    cube->drag(70, 110, 110, 110, {"Alt_L"});
+    EXPECT_TRUE(cube->waitFor(
+        [&](const Picture &p) {
+            return green(p.at(91, 100)) && green(p.at(188, 100)) && white(p.at(88, 100));
+        },
+        15000, &last))
+        << "the face did not move to 90..190";
+    cube->key("Escape");
+    EXPECT_EQ(cube->waitExit(), 0);
+}
+
+} // namespace
