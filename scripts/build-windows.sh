@@ -81,7 +81,7 @@ fetch_and_build_freeglut() {
     cmake -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF \
         -DFREEGLUT_REPLACE_GLUT=ON -DCMAKE_INSTALL_PREFIX="$prefix.tmp" >/dev/null
-    cmake --build "$work/build" -j"$jobs" >/dev/null
+    cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
     rm -rf "$prefix.tmp"
     cmake --install "$work/build" >/dev/null
     # Whole or not at all: a cache entry appears only once it is complete.
