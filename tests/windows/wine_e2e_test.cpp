@@ -54,6 +54,17 @@ Box sceneBox(const Picture &p)
     return ::testing::AssertionSuccess();
 }
 
+// A window's corner on the screen and its size.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The clear colour, grey 0.5.
+bool clearGrey(Rgb c)
+{
+    return std::abs(c.r - 127.5) <= 1.5 && std::abs(c.g - 127.5) <= 1.5 && std::abs(c.b - 127.5) <= 1.5;
+}
+
 // Cylinder x -0.4..0.4, y 0.3..1.1 on the cone, apex y 0.3, base y -1.1.
 bool showsStartPicture(const Picture &p) { return boxed(p, -0.4, 0.4, -1.1, 1.1); }
 
@@ -111,20 +122,13 @@ class WineViewer : public ::testing::Test
 TEST_F(WineViewer, FirstPictureIsTheCylinderOnTheConeOnGrey)
 {
     EXPECT_EQ(viewer->title(), "Cylindre et cone");
-    int x, y, w, h;
-    viewer->geometry(&x, &y, &w, &h);
-    EXPECT_EQ(w, 300);
-    EXPECT_EQ(h, 300);
-    EXPECT_GE(x, 50);
-    EXPECT_LE(x, 50 + 10); // a border
-    EXPECT_GT(y, 50);
-    EXPECT_LE(y, 50 + 40); // a border and a title bar
-    for (auto corner : {std::pair<int, int>{0, 0}, {299, 0}, {0, 299}, {299, 299}}) {
-        const Rgb c = start.at(corner.first, corner.second);
-        EXPECT_NEAR(c.r, 127.5, 1.5);
-        EXPECT_NEAR(c.g, 127.5, 1.5);
-        EXPECT_NEAR(c.b, 127.5, 1.5);
-    }
+    Rect r;
+    viewer->geometry(&r.x, &r.y, &r.w, &r.h);
+    EXPECT_TRUE(r.w == 300 && r.h == 300) << r.w << " x " << r.h;
+    // Left of it a border; above it a border and a title bar.
+    EXPECT_TRUE(r.x >= 50 && r.x <= 60 && r.y > 50 && r.y <= 90) << "client area at " << r.x << ", " << r.y;
+    for (const Rgb c : {start.at(0, 0), start.at(299, 0), start.at(0, 299), start.at(299, 299)})
+        EXPECT_TRUE(clearGrey(c)) << c.r << "," << c.g << "," << c.b;
     EXPECT_EQ(shadeOf(start.at(int(col(-0.2)), int(row(0.7)))), Shade::Blue);
     EXPECT_EQ(shadeOf(start.at(int(col(0.1)), int(row(-0.8)))), Shade::Red);
     EXPECT_EQ(shadeOf(start.at(int(col(-0.2)), int(row(0.1)))), Shade::Grey); // beside the apex
@@ -164,31 +168,37 @@ TEST_F(WineViewer, EscapeQuitsWithStatusZero)
     EXPECT_EQ(viewer->waitExit(), 0);
 }
 
-// The right button opens a one-entry menu at the pointer; a click on the
-// entry quits.  Wine keeps 1 x 1 helper windows of its own on the screen.
+// Windows on the screen besides the program's own, once there are any:
+// its menus.  Wine keeps 1 x 1 helper windows of its own there.
+std::vector<Rect> awaitMenus(Viewer &v)
+{
+    std::vector<Rect> menus;
+    for (int i = 0; i < 400 && menus.empty(); i++) {
+        for (Window w : v.otherWindows()) {
+            Rect r;
+            v.windowRect(w, &r.x, &r.y, &r.w, &r.h);
+            if (r.w > 1 && r.h > 1) menus.push_back(r);
+        }
+        if (menus.empty()) usleep(25000);
+    }
+    return menus;
+}
+
+// The right button opens a one-entry menu with its corner at the pointer;
+// a click on the entry quits.
 TEST_F(WineViewer, MenuEntryQuitsWithStatusZero)
 {
     viewer->press(3, 200, 200);
     viewer->release(3, 200, 200);
-    std::vector<Window> menus;
-    for (int i = 0; i < 400 && menus.empty(); i++) {
-        for (Window w : viewer->otherWindows()) {
-            int x, y, width, height;
-            viewer->windowRect(w, &x, &y, &width, &height);
-            if (width > 1 && height > 1) menus.push_back(w);
-        }
-        if (menus.empty()) usleep(25000);
-    }
-    ASSERT_EQ(menus.size(), 1u);
-    int ox, oy, ow, oh, x, y, w, h;
-    viewer->geometry(&ox, &oy, &ow, &oh);
-    viewer->windowRect(menus[0], &x, &y, &w, &h);
-    EXPECT_EQ(x, ox + 200);
-    EXPECT_EQ(y, oy + 200);
-    EXPECT_LT(h, 40); // one entry's height
-    EXPECT_GT(w, h);  // a word wider than it is tall
-    const int ex = x - ox + w / 2, ey = y - oy + h / 2;
-    viewer->move(ex, ey);
+    const std::vector<Rect> menus = awaitMenus(*viewer);
+    ASSERT_EQ(menus.size(), 1u) << "menus on the screen";
+    Rect window;
+    viewer->geometry(&window.x, &window.y, &window.w, &window.h);
+    const Rect m = menus[0];
+    EXPECT_EQ(m.x - window.x, 200);
+    EXPECT_EQ(m.y - window.y, 200);
+    EXPECT_TRUE(m.h < 40 && m.w > m.h) << "one entry, a word wide: " << m.w << " x " << m.h;
+    const int ex = m.x - window.x + m.w / 2, ey = m.y - window.y + m.h / 2;
     viewer->press(1, ex, ey);
     viewer->release(1, ex, ey);
     EXPECT_EQ(viewer->waitExit(), 0);
