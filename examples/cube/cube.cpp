@@ -1,5 +1,10 @@
 // A green unit cube on white, turned, zoomed and panned by the view kit.
+#ifdef __APPLE__
+#define GL_SILENCE_DEPRECATION // Apple's GL and GLUT work, but warn on every call
+#include <GLUT/glut.h>
+#else
 #include <GL/glut.h>
+#endif
 #include <view.h>
 
 // Corners of the cube from -0.5 to 0.5, and its six faces as corner indices.
