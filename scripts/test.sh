@@ -4,7 +4,8 @@
 #   2. the unit tests under AddressSanitizer, UndefinedBehaviorSanitizer and
 #      LeakSanitizer;
 #   3. warnings as errors: unit tests, end-to-end tests under Xvfb, and the
-#      installed kit used by a program outside the tree.
+#      installed kit used by a program outside the tree;
+#   4. the WebAssembly build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -26,3 +27,6 @@ echo "== all tests, warnings as errors =="
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+echo "== the WebAssembly build in headless Chromium =="
+bash tests/web/run.sh
