@@ -1,5 +1,5 @@
 // Headless Chromium driven through its remote-debugging protocol, with no
-// npm package: a static server for the page on 127.0.0.1, the browser on a
+// npm package (CHROMIUM_LOG=1 shows the browser's own log): a static server for the page on 127.0.0.1, the browser on a
 // port of its own choosing, real mouse and key input, and screenshots
 // decoded to RGB.  Every wait is a bounded poll on a condition.
 import { spawn } from 'node:child_process';
@@ -84,13 +84,19 @@ const MODIFIER_KEYS = {
 export async function launch(folder) {
   const server = await serve(folder);
   const profile = mkdtempSync(join(tmpdir(), 'viewer-chromium-'));
+  // Software WebGL through ANGLE's SwiftShader: Chromium 156 refuses
+  // --use-gl=swiftshader, restarts its GPU process, and a page that made its
+  // WebGL context meanwhile loses it (a blank canvas).
   const chromium = spawn('chromium', [
     '--headless=new', '--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-gpu-sandbox', '--no-first-run', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--disable-quic', '--force-device-scale-factor=1', '--window-size=800,600',
     `--user-data-dir=${profile}`, '--remote-debugging-port=0', 'about:blank',
-  ], { stdio: ['ignore', 'ignore', process.env.CHROMIUM_LOG ? 'inherit' : 'ignore'] });
+  ], { stdio: ['ignore', 'ignore', process.env.CHROMIUM_LOG ? 'inherit' : 'ignore'], detached: true });
+  // `chromium` is a wrapper script: its whole process group is the browser.
   const exited = new Promise((r) => chromium.once('exit', r));
+  const killAll = () => { try { process.kill(-chromium.pid, 'SIGKILL'); } catch { /* gone */ } };
+  process.once('exit', killAll);
   const portFile = join(profile, 'DevToolsActivePort');
   let ws;
   try {
@@ -102,7 +108,7 @@ export async function launch(folder) {
     ws = new WebSocket(`ws://127.0.0.1:${port}${path}`);
     await new Promise((resolve, reject) => { ws.onopen = resolve; ws.onerror = reject; });
   } catch (e) {
-    chromium.kill();
+    killAll();
     await exited;
     server.close();
     rmSync(profile, { recursive: true, force: true });
@@ -203,7 +209,8 @@ export async function launch(folder) {
     async close() {
       try { await raw('Browser.close'); } catch { /* already gone */ }
       await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
-      if (chromium.exitCode === null) { chromium.kill('SIGKILL'); await exited; }
+      killAll(); // stragglers of a browser that closed, or all of one that did not
+      process.removeListener('exit', killAll);
       ws.close();
       server.close();
       rmSync(profile, { recursive: true, force: true });
