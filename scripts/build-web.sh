@@ -4,6 +4,8 @@
 # viewer.wasm).  Serve that folder over HTTP, e.g.
 #   python3 -m http.server --bind 127.0.0.1 8000 --directory <folder>
 # Usage: scripts/build-web.sh [output folder]   (default build/web/site)
+# WEB_IMMEDIATE=<file.cpp> builds with another immediate-mode layer in place
+# of web/immediate.cpp (the benchmark compares two).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh web >&2
@@ -30,7 +32,7 @@ fi
 export NODE_PATH=/usr/share/nodejs
 
 # Every source of the viewer and the kit, found by name so new files join in.
-sources=$(ls scene/*.cpp view/*.cpp web/*.cpp)
+sources=$(ls scene/*.cpp view/*.cpp web/*.cpp | sed "s|^web/immediate.cpp$|${WEB_IMMEDIATE:-web/immediate.cpp}|")
 cflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iscene)
 objects=()
 for src in $sources; do
