@@ -1,11 +1,14 @@
 // For the benchmark only: the viewer's immediate mode handed to Emscripten's
 // own per-vertex glBegin/glEnd path, with the least that makes it draw the
 // same picture, to compare with web/immediate.cpp, which submits arrays.
-// The emulation keeps no current normal, so it is sent before every vertex;
-// it has no GL_POLYGON, so a polygon goes as a triangle fan; it overflows
-// past about 16 000 vertices, so long primitives are restarted every
-// RESTART vertices (a fan carries its first and last vertex over).
+// The emulation keeps no current normal, so the layer's (web/attributes.cpp)
+// is sent before every vertex; it has no GL_POLYGON, so a polygon goes as a
+// triangle fan; it overflows past about 16 000 vertices, so long primitives
+// are restarted every RESTART vertices (a fan carries its first and last
+// vertex over).
 #include <GL/gl.h>
+
+#include "web_layer.h"
 
 extern "C" {
 void emscripten_glBegin(GLenum mode);
@@ -17,7 +20,6 @@ void emscripten_glVertex3f(GLfloat x, GLfloat y, GLfloat z);
 static const int RESTART = 12000; // a multiple of 4 and 3
 static GLenum primitive = 0;
 static int count = 0;
-static float normal[3] = {0, 0, 1};
 static float first[6], last[6]; // a fan's first and latest vertex: position, normal
 
 static void send(const float *v)
@@ -37,18 +39,6 @@ void glBegin(GLenum mode)
 
 void glEnd(void) { emscripten_glEnd(); }
 
-void glNormal3f(GLfloat x, GLfloat y, GLfloat z)
-{
-    normal[0] = x;
-    normal[1] = y;
-    normal[2] = z;
-}
-
-void glNormal3d(GLdouble x, GLdouble y, GLdouble z)
-{
-    glNormal3f(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
 {
     if (count > 0 && count % RESTART == 0) {
@@ -59,7 +49,8 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
             send(last);
         }
     }
-    const float v[6] = {x, y, z, normal[0], normal[1], normal[2]};
+    const float *n = webCurrentNormal();
+    const float v[6] = {x, y, z, n[0], n[1], n[2]};
     send(v);
     for (int i = 0; i < 6; i++) {
         if (count == 0) first[i] = v[i];
@@ -67,12 +58,5 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
     }
     count++;
 }
-
-void glVertex3d(GLdouble x, GLdouble y, GLdouble z)
-{
-    glVertex3f(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
-void glMaterialf(GLenum face, GLenum pname, GLfloat param) { glMaterialfv(face, pname, &param); }
 
 } // extern "C"

@@ -33,11 +33,11 @@ export NODE_PATH=/usr/share/nodejs
 
 # Every source of the viewer and the kit, found by name so new files join in.
 sources=$(ls scene/*.cpp view/*.cpp web/*.cpp | sed "s|^web/immediate.cpp$|${WEB_IMMEDIATE:-web/immediate.cpp}|")
-cflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iscene)
+cflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iscene -Iweb)
 objects=()
 for src in $sources; do
     obj=$objs/$(echo "${src%.cpp}" | tr / _).o
-    if [ ! -e "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find scene view -name '*.h' -newer "$obj")" ]; then
+    if [ ! -e "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find scene view web -name '*.h' -newer "$obj")" ]; then
         em++ "${cflags[@]}" -c "$src" -o "$obj" &
     fi
     objects+=("$obj")

@@ -22,7 +22,8 @@ EM_JS(void, webSetGlutMotion, (int fn), { GLUT.motionFunc = fn; });
 EM_JS(void, webSetGlutDisplay, (int fn), { GLUT.displayFunc = fn; });
 EM_JS(int, webPointerX, (void), { return Browser.mouseX; });
 EM_JS(int, webPointerY, (void), { return Browser.mouseY; });
-EM_JS(void, webShowMenu, (int x, int y, const char *labels), { Module.webShowMenu(x, y, UTF8ToString(labels)); });
+EM_JS(void, webShowMenu, (int x, int y, const char *labels),
+      { Module.webShowMenu(x, y, UTF8ToString(labels)); });
 EM_JS(void, webFrameDrawn, (double started), { Module.webFrameDrawn(started); });
 
 static const int MAX_MENUS = 4, MAX_ENTRIES = 8, MAX_LABEL = 64, BUTTONS = 3;
@@ -41,7 +42,10 @@ static int attached[BUTTONS] = {0}; // menu id per button
 static int shownMenu = 0;
 
 // A function pointer is a table index in WebAssembly.
-template <typename F> static int tableIndex(F *fn) { return static_cast<int>(reinterpret_cast<intptr_t>(fn)); }
+template <typename F> static int tableIndex(F *fn)
+{
+    return static_cast<int>(reinterpret_cast<intptr_t>(fn));
+}
 
 static void (*appMouse)(int, int, int, int) = nullptr;
 static void (*appMotion)(int, int) = nullptr;
@@ -99,7 +103,8 @@ void glutAddMenuEntry(const char *label, int value)
     Menu &m = menus[currentMenu - 1];
     if (m.entries == MAX_ENTRIES) return;
     char *out = m.labels;
-    while (*out) out++;
+    while (*out)
+        out++;
     if (m.entries > 0) *out++ = '\n';
     // Each label gets at most MAX_LABEL - 1 bytes, so the lines always fit.
     for (int i = 0; i < MAX_LABEL - 1 && label[i] && label[i] != '\n'; i++)

@@ -1,18 +1,17 @@
-// Immediate mode as real GL has it, on top of Emscripten's GL emulation.
+// glBegin/glEnd as real GL has them, on top of Emscripten's GL emulation.
 //
 // Why each piece exists:
-// - glVertex3d, glNormal3d, glMaterialf: the emulation does not have them.
-// - a current normal: the emulation keeps none between vertices, but GL
-//   gives every vertex the normal last set, which the solids rely on.
 // - GL_POLYGON: the emulation rejects it; a convex polygon is drawn as the
 //   fan of triangles real GL draws.
 // - batches of any size: the emulation's own glBegin/glEnd overflows its
 //   buffer and its 16-bit indices past about 16 000 vertices.  Here the
 //   vertices of a glBegin/glEnd pair are turned into triangles and handed
 //   over in arrays of whole triangles, flushed when full and at glEnd, so
-//   no draw call ever exceeds a fixed size, and the emulation's slow
-//   per-vertex path is never taken.
+//   no draw call ever exceeds a fixed size and no JavaScript call is made
+//   per vertex.
 #include <GL/gl.h>
+
+#include "web_layer.h"
 
 struct Vertex {
     float x, y, z;    // position
@@ -27,9 +26,8 @@ static int batchCount = 0;
 
 static const GLenum NO_PRIMITIVE = 0xFFFF;
 static GLenum primitive = NO_PRIMITIVE;
-static int primitiveVertices = 0;      // vertices since glBegin
-static Vertex pending[4];              // the corners of a quad, or a fan's first and last vertices
-static float normal[3] = {0, 0, 1};    // GL's initial current normal
+static int primitiveVertices = 0; // vertices since glBegin
+static Vertex pending[4];         // the corners of a quad, or a fan's first and last vertices
 
 static void flushBatch(void)
 {
@@ -54,6 +52,7 @@ static void emitTriangle(const Vertex &a, const Vertex &b, const Vertex &c)
 
 static void addVertex(float x, float y, float z)
 {
+    const float *normal = webCurrentNormal();
     const Vertex v = {x, y, z, normal[0], normal[1], normal[2]};
     const int n = primitiveVertices++;
     switch (primitive) {
@@ -91,25 +90,6 @@ void glEnd(void)
     primitive = NO_PRIMITIVE;
 }
 
-void glNormal3f(GLfloat x, GLfloat y, GLfloat z)
-{
-    normal[0] = x;
-    normal[1] = y;
-    normal[2] = z;
-}
-
-void glNormal3d(GLdouble x, GLdouble y, GLdouble z)
-{
-    glNormal3f(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) { addVertex(x, y, z); }
-
-void glVertex3d(GLdouble x, GLdouble y, GLdouble z)
-{
-    addVertex(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-}
-
-void glMaterialf(GLenum face, GLenum pname, GLfloat param) { glMaterialfv(face, pname, &param); }
 
 } // extern "C"
