@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     const int rounds = 5;
     printf("%-8s %12s %12s %12s %14s %14s\n", "facets", "viewer ms", "empty ms", "peer ms", "viewer/empty",
            "viewer/peer");
-    for (int facets : {40, 10000}) {
+    for (int facets : {3, 40, 1000, 10000}) {
         slices = facets;
         setFacetCount(facets);
         const int frames = facets > 1000 ? 40 : 400;

@@ -8,7 +8,7 @@ run_pkgs=(g++ cmake make pkg-config freeglut3-dev libgl-dev libgl1-mesa-dri xvfb
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
            xdotool libx11-dev libxtst-dev x11-apps wine wine64)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
-web_pkgs=()
+web_pkgs=(emscripten chromium nodejs)
 desktop_pkgs=()
 
 want=()

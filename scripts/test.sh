@@ -5,7 +5,8 @@
 #      LeakSanitizer;
 #   3. warnings as errors: unit tests, end-to-end tests under Xvfb, and the
 #      installed kit used by a program outside the tree;
-#   4. the Windows build (MinGW-w64, static freeglut) run under Wine.
+#   4. the Windows build (MinGW-w64, static freeglut) run under Wine;
+#   5. the WebAssembly build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -30,3 +31,6 @@ ctest --test-dir build/test --output-on-failure -j"$jobs"
 
 echo "== the Windows build under Wine =="
 bash tests/windows/wine_test.sh
+
+echo "== the WebAssembly build in headless Chromium =="
+bash tests/web/run.sh

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the viewer to WebAssembly with Debian's Emscripten and prints, as
+# its last line, the folder holding the page (index.html, viewer.js,
+# viewer.wasm).  Serve that folder over HTTP, e.g.
+#   python3 -m http.server --bind 127.0.0.1 8000 --directory <folder>
+# Usage: scripts/build-web.sh [output folder]   (default build/web/site)
+# WEB_IMMEDIATE=<file.cpp> builds with another immediate-mode layer in place
+# of web/immediate.cpp (the benchmark compares two).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh web >&2
+
+root=$PWD
+out=${1:-build/web/site}
+objs=build/web/obj
+mkdir -p "$out" "$objs"
+
+# Emscripten's system-library cache, private and writable, one per emcc
+# version.  It starts as links to the libraries Debian ships prebuilt, so
+# only what is missing is ever built, once, into it.
+version=$(emcc -dumpversion)
+export EM_CACHE=$root/build/web/emcache-$version EM_FROZEN_CACHE=
+if [ ! -e "$EM_CACHE/.seeded" ]; then
+    rm -rf "$EM_CACHE"
+    mkdir -p "$EM_CACHE"
+    shipped=/usr/share/emscripten/cache
+    [ -d "$shipped/sysroot" ] && cp -as "$shipped/sysroot" "$EM_CACHE/sysroot"
+    [ -e "$shipped/sysroot_install.stamp" ] && cp "$shipped/sysroot_install.stamp" "$EM_CACHE/"
+    touch "$EM_CACHE/.seeded"
+fi
+# Emscripten's JS optimiser needs the Debian Node modules (acorn, terser).
+export NODE_PATH=/usr/share/nodejs
+
+# Every source of the viewer and the kit, found by name so new files join in.
+sources=$(ls scene/*.cpp view/*.cpp web/*.cpp | sed "s|^web/immediate.cpp$|${WEB_IMMEDIATE:-web/immediate.cpp}|")
+cflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iscene -Iweb)
+objects=()
+for src in $sources; do
+    obj=$objs/$(echo "${src%.cpp}" | tr / _).o
+    if [ ! -e "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find scene view web -name '*.h' -newer "$obj")" ]; then
+        em++ "${cflags[@]}" -c "$src" -o "$obj" &
+    fi
+    objects+=("$obj")
+    # two compilers at a time
+    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n; done
+done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n; done
+
+# Linked with emcc, not em++: the viewer needs no C++ runtime library.
+emcc -O2 "${objects[@]}" -o "$out/viewer.js" \
+    -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 \
+    -sEXPORTED_FUNCTIONS=_main,_webMenuChosen --pre-js web/layer.js
+cp web/index.html "$out/"
+cd "$out" && pwd
