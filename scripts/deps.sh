@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_pkgs=(g++ cmake make pkg-config freeglut3-dev libgl-dev libgl1-mesa-dri xvfb x11-utils xdotool imagemagick)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-           xdotool libx11-dev libxtst-dev x11-apps)
+           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file)
 windows_pkgs=()
 web_pkgs=()
 desktop_pkgs=()
