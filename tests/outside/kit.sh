@@ -29,7 +29,8 @@ done
 
 if [ "$kind" = static ]; then
     grep -q "GoogleTest not found" "$out/$kind/configure.log" || fail "configure did not say the tests are left out"
-    grep -qx ./lib/libviewkit.a "$out/$kind/files" || fail "no static library"
+    lib="$prefix/lib/libviewkit.a"
+    [ -f "$lib" ] || fail "no static library"
     if grep -q 'libviewkit\.so' "$out/$kind/files"; then fail "a shared library in a static build"; fi
     # The header alone, each form, as C99 and as C++, carrying the package's version.
     version=$(PKG_CONFIG_PATH=$(pc_dir "$prefix") pkg-config --modversion viewkit)
@@ -38,7 +39,7 @@ if [ "$kind" = static ]; then
         for compiler in "gcc -std=c99 -x c" "g++ -std=c++11 -x c++"; do
             $compiler -Wall -Wextra -Wpedantic -Werror -I"$prefix/include" -I"$prefix/include/viewkit" \
                 -DVIEWKIT_HEADER="$header" -DEXPECT_VERSION_MAJOR="$major" -DEXPECT_VERSION_MINOR="$minor" \
-                -DEXPECT_VERSION_PATCH="$patch" -c "$src/tests/outside/header_probe.c" -o "$out/probe.o" ||
+                -DEXPECT_VERSION_PATCH="$patch" -c "$src/tests/outside/header_probe.c" -o "$out/$kind/probe.o" ||
                 fail "$compiler with $header"
         done
     done
@@ -50,15 +51,22 @@ else
     [ "$soname" = libviewkit.so.1 ] || fail "SONAME is '$soname', expected libviewkit.so.1"
     [ "$(readlink "$prefix/lib/libviewkit.so")" = libviewkit.so.1 ] || fail "libviewkit.so is not a link to the SONAME"
     grep -q 'libviewkit\.a' "$out/$kind/files" && fail "a static library in a shared build"
-    # GNU ld marks the data segment's ends in every shared object; those
-    # three are the linker's, not the kit's.
-    exported=$(nm -D --defined-only "$lib" | awk '$3 !~ /^(__bss_start|_edata|_end)$/ {print $3}' | sort)
-    echo "exports: $(echo "$exported" | tr '\n' ' ')"
-    declared=$(sed -n 's/^VIEWKIT_API [^(]*[ *]\(view[A-Za-z]*\)(.*/\1/p' "$prefix/include/viewkit/view.h" | sort)
-    [ "$(echo "$declared" | wc -l)" -ge 16 ] || fail "could not read the functions view.h declares"
-    [ "$exported" = "$declared" ] || fail "exports differ from view.h: $(diff <(echo "$declared") <(echo "$exported") | grep '^[<>]')"
     # The installed viewer finds the shared kit beside it, wherever the prefix is.
     [ "$(viewkit_loaded_from "$prefix/bin/cylcone")" = "$(realpath "$lib")" ] ||
         fail "the installed viewer does not load $lib"
-    echo "ok: shared kit $soname exports only view*; the installed viewer loads it"
+    echo "ok: shared kit $soname; the installed viewer loads it"
 fi
+
+# The library defines view.h's functions and nothing else: no scene code, no
+# helper that could clash with a program's own.  Weak (inline) definitions
+# give way to any other; GNU ld marks the data segment's ends in every shared
+# object with the last three names.
+if [ "$kind" = static ]; then
+    defined=$(nm -g --defined-only "$lib" | awk 'NF == 3 && $2 ~ /^[TDBR]$/ {print $3}' | sort -u)
+else
+    defined=$(nm -D --defined-only "$lib" | awk '$3 !~ /^(__bss_start|_edata|_end)$/ {print $3}' | sort)
+fi
+declared=$(sed -n 's/^VIEWKIT_API [^(]*[ *]\(view[A-Za-z]*\)(.*/\1/p' "$prefix/include/viewkit/view.h" | sort)
+[ "$(echo "$declared" | wc -l)" -ge 16 ] || fail "could not read the functions view.h declares"
+[ "$defined" = "$declared" ] || fail "$kind kit defines other than view.h declares: $(diff <(echo "$declared") <(echo "$defined") | grep '^[<>]')"
+echo "ok: the $kind kit defines exactly the $(echo "$declared" | wc -l) functions view.h declares"
