@@ -1,6 +1,6 @@
 // A green unit cube on white, turned, zoomed and panned by the view kit.
 #include <GL/glut.h>
-#include <view.h>
+#include <view.h> // the older include form; <viewkit/view.h> works as well
 
 // Corners of the cube from -0.5 to 0.5, and its six faces as corner indices.
 static const float corner[8][3] = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
