@@ -5,13 +5,13 @@
 #define VIEW_H
 #include VIEWKIT_HEADER
 
-#if VIEWKIT_VERSION_MAJOR != EXPECT_VERSION_MAJOR || VIEWKIT_VERSION_MINOR != EXPECT_VERSION_MINOR || \
+#if VIEWKIT_VERSION_MAJOR != EXPECT_VERSION_MAJOR || VIEWKIT_VERSION_MINOR != EXPECT_VERSION_MINOR ||        \
     VIEWKIT_VERSION_PATCH != EXPECT_VERSION_PATCH
 #error "the header's version is not the package's"
 #endif
 
-typedef char modes_have_their_values[(MODE_NONE == 0 && MODE_SHIFT == 1 && MODE_SHIFT_CTRL == 2 && MODE_CTRL == 3 &&
-                                      MODE_ALT == 4 && MODE_CTRL_ALT == 5)
+typedef char modes_have_their_values[(MODE_NONE == 0 && MODE_SHIFT == 1 && MODE_SHIFT_CTRL == 2 &&
+                                      MODE_CTRL == 3 && MODE_ALT == 4 && MODE_CTRL_ALT == 5)
                                          ? 1
                                          : -1];
 
