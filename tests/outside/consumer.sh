@@ -7,6 +7,7 @@
 #   KIND: static, shared or deb (the unpacked package)
 # Usage: consumer.sh SOURCE_DIR OUT_DIR LANG TOOL KIND
 src=$1 out=$2 lang=$3 tool=$4 kind=$5
+# shellcheck source=tests/outside/common.sh
 source "$(dirname "$0")/common.sh"
 source "$src/scripts/xvfb.sh"
 prefix=$(kit_prefix "$kind")

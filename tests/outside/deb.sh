@@ -3,6 +3,7 @@
 # package declares and holds, and unpacks it without root (dpkg-deb -x) for a
 # consumer to build against.  Usage: deb.sh OUT_DIR (after kit.sh ... static)
 out=$1
+# shellcheck source=tests/outside/common.sh
 source "$(dirname "$0")/common.sh"
 rm -rf "${out:?}/deb"
 mkdir -p "$out/deb"

@@ -7,6 +7,7 @@
 #   shared: -DBUILD_SHARED_LIBS=ON; then checks what the library exports.
 # Usage: kit.sh SOURCE_DIR OUT_DIR static|shared
 src=$1 out=$2 kind=$3
+# shellcheck source=tests/outside/common.sh
 source "$(dirname "$0")/common.sh"
 build="$out/$kind/build" prefix="$out/$kind/prefix"
 rm -rf "${out:?}/$kind"
