@@ -34,6 +34,7 @@ case "$tool" in
     pkgconfig)
         export PKG_CONFIG_PATH
         PKG_CONFIG_PATH=$(pc_dir "$prefix")
+        # The rpath, as the README says, finds a shared kit; a static one has no use for it.
         # shellcheck disable=SC2046
         "${compile[@]}" "${warnings[@]}" "$work/src/$source" -o "$program" $(pkg-config --cflags --libs viewkit) \
             -Wl,-rpath,"$(pkg-config --variable=libdir viewkit)" ;;
@@ -49,7 +50,8 @@ else
 fi
 
 # Window pixels, and the drag that pans by 40 px: the kit's view volume of
-# 2 units on the shorter side fills it.
+# 2 units on the shorter side fills it.  before and after: on window row 80,
+# the x of a pixel of the shape, then of one of the background.
 case "$example" in
     # 200 x 200 at (10, 10): 100 px per unit, the unit cube covers x 50..150.
     cube) title=Cube fg=0,153,0 bg=255,255,255 drag_y=110 before=(100 40) after=(185 80) ;;
