@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_pkgs=(g++ cmake make pkg-config freeglut3-dev libgl-dev libgl1-mesa-dri xvfb x11-utils xdotool imagemagick)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-           xdotool libx11-dev libxtst-dev x11-apps wine wine64)
+           xdotool libx11-dev libxtst-dev x11-apps wine wine64 dpkg-dev file)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 web_pkgs=(emscripten chromium nodejs)
 desktop_pkgs=()

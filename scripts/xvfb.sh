@@ -10,7 +10,9 @@ start_xvfb() {
     for _ in $(seq 20); do
         n=$((100 + RANDOM % 30000))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: otherwise the server resets when the readiness probe
+        # below disconnects, and a client connecting meanwhile is refused.
+        Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 200); do
             if DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then

@@ -5,6 +5,12 @@
  * scene the application draws.  It knows nothing of that scene.  This is the
  * kit's only header; it needs no GL or GLUT header of its own.
  *
+ * Include it as <viewkit/view.h> (or <view.h>) from C99 or C++11 and later;
+ * the functions have C linkage.  Link the library with GLUT and GL (the
+ * CMake package ViewKit::viewkit and the pkg-config module viewkit bring
+ * both, and libm).  Escape and the menu entry "Quitter" end the process with
+ * exit(0).
+ *
  * Using it, in this order:
  *   1. create the GLUT window;
  *   2. viewCreateMenu(); viewSetVolume(...); viewSetPanFactor(...);
@@ -36,20 +42,39 @@
  *
  * Single-threaded: call everything from the GLUT thread.
  */
-#ifndef VIEW_H
-#define VIEW_H
+#ifndef VIEWKIT_VIEW_H
+#define VIEWKIT_VIEW_H
 
+/* The kit's version; the build takes its own version from these lines. */
+#define VIEWKIT_VERSION_MAJOR 1
+#define VIEWKIT_VERSION_MINOR 0
+#define VIEWKIT_VERSION_PATCH 0
+
+/* What a shared build of the kit exports: the view* functions, nothing else. */
+#if defined(__GNUC__) && !defined(_WIN32)
+#define VIEWKIT_API __attribute__((visibility("default")))
+#else
+#define VIEWKIT_API
+#endif
+
+/* Plain int constants in both languages; C has no constexpr, and an enum
+ * would give C++ callers a type of its own. */
+#ifdef __cplusplus
 constexpr int MODE_NONE = 0;
 constexpr int MODE_SHIFT = 1;
 constexpr int MODE_SHIFT_CTRL = 2;
 constexpr int MODE_CTRL = 3;
 constexpr int MODE_ALT = 4;
 constexpr int MODE_CTRL_ALT = 5;
+extern "C" {
+#else
+enum { MODE_NONE = 0, MODE_SHIFT = 1, MODE_SHIFT_CTRL = 2, MODE_CTRL = 3, MODE_ALT = 4, MODE_CTRL_ALT = 5 };
+#endif
 
 /* The kit's one state record.  There is a single instance per process,
  * reached through viewState(); the kit's handlers write it, the apply
  * functions read it.  Angles are never wrapped. */
-struct ViewState {
+typedef struct ViewState {
     int button;                                   /* GLUT button number of the last button event */
     int mode;                                     /* MODE_* at the last left-button or key event */
     int dragging;                                 /* 1 while a left drag is armed */
@@ -62,23 +87,23 @@ struct ViewState {
     float panFactor;                              /* pan gain, 1 = follow the pointer */
     float keyRotX, keyRotY, keyRotZ;              /* key rotations, degrees */
     double left, right, bottom, top, zNear, zFar; /* requested view volume */
-};
+} ViewState;
 
 /* The record itself, for reading (and for tests, which may reset it). */
-ViewState *viewState(void);
+VIEWKIT_API ViewState *viewState(void);
 
 /* MODE_* from glutGetModifiers(); only valid inside an input callback. */
-int viewModifierMode(void);
+VIEWKIT_API int viewModifierMode(void);
 
 /* ---- start-up, once, after glutCreateWindow and before glutMainLoop ---- */
 
 /* Right-button pop-up menu with the one entry "Quitter" (exit status 0). */
-void viewCreateMenu(void);
+VIEWKIT_API void viewCreateMenu(void);
 /* The box the window must show, in view-volume units (kept with float
  * precision); used from the next reshape on. */
-void viewSetVolume(float left, float right, float bottom, float top, float zNear, float zFar);
+VIEWKIT_API void viewSetVolume(float left, float right, float bottom, float top, float zNear, float zFar);
 /* Pan gain: 1 makes the scene follow the pointer exactly. */
-void viewSetPanFactor(float factor);
+VIEWKIT_API void viewSetPanFactor(float factor);
 
 /* ---- each frame, in the display callback ---- */
 
@@ -86,8 +111,8 @@ void viewSetPanFactor(float factor);
  * viewApplyMouseTransform multiplies T(pan) Rx(rotX) Ry(rotY) Rz(rotZ)
  * S(scale); viewApplyKeyRotations then Rx Ry Rz of the key rotations, which
  * therefore act in the scene's own frame.  Call both, in this order. */
-void viewApplyMouseTransform(void);
-void viewApplyKeyRotations(void);
+VIEWKIT_API void viewApplyMouseTransform(void);
+VIEWKIT_API void viewApplyKeyRotations(void);
 
 /* ---- GLUT callbacks: register these ---- */
 
@@ -95,35 +120,38 @@ void viewApplyKeyRotations(void);
  * the volume, widened along the window's longer side so pixels stay square.
  * Leaves the model-view matrix at the identity.  A width or height of 0 or
  * less (a minimised window) keeps the last projection. */
-void viewReshape(int width, int height);
+VIEWKIT_API void viewReshape(int width, int height);
 /* Mouse, motion and special keys: call the handler below and request a
  * redraw when it returns 1. */
-void viewMouse(int button, int state, int x, int y);
-void viewMotion(int x, int y);
-void viewSpecial(int key, int x, int y);
+VIEWKIT_API void viewMouse(int button, int state, int x, int y);
+VIEWKIT_API void viewMotion(int x, int y);
+VIEWKIT_API void viewSpecial(int key, int x, int y);
 /* Menu: entry 0 ("Quitter") ends the process with exit(0). */
-void viewMenu(int value);
+VIEWKIT_API void viewMenu(int value);
 
 /* ---- handlers behind the callbacks; each returns the handled flag ---- */
 
 /* Samples the projection and window width on every button event.  A left
  * press with a modifier arms a drag in that modifier's mode; a left release
  * with a modifier disarms it.  Other buttons are only recorded. */
-int viewHandleMouse(int button, int state, int x, int y);
+VIEWKIT_API int viewHandleMouse(int button, int state, int x, int y);
 /* While a drag is armed: rotate 1 degree per pixel, zoom by 1.02 per 5
  * pixels down (divide going up), or pan by the pointer's motion converted to
  * view-volume units, as the mode says.  Returns 1 whenever a drag is armed. */
-int viewHandleMotion(int x, int y);
+VIEWKIT_API int viewHandleMotion(int x, int y);
 /* Arrow and page keys: Left/Right turn about y, Up/Down about x, Page Up/Down
  * about z, by 1 degree (10 with Alt).  With Ctrl they snap to a preset and
  * clear the drag rotations, keeping pan and zoom: Right turns 180 about y,
  * Down 180 about x, Page Up 180 about z, the others face front.  Other keys:
  * 0. */
-int viewHandleSpecial(int key, int x, int y);
+VIEWKIT_API int viewHandleSpecial(int key, int x, int y);
 /* ASCII keys: x X y Y z Z turn +-2 degrees about the scene's own axes, Escape
  * (27) calls exit(0), Shift+Enter is taken and changes nothing; anything else
  * returns 0 for the application to use.  Call it first from your keyboard
  * callback.  Every key event also sets the mode a running drag uses. */
-int viewHandleKey(unsigned char key, int x, int y);
+VIEWKIT_API int viewHandleKey(unsigned char key, int x, int y);
 
+#ifdef __cplusplus
+}
+#endif
 #endif

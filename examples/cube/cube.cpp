@@ -5,7 +5,7 @@
 #else
 #include <GL/glut.h>
 #endif
-#include <view.h>
+#include <view.h> // the older include form; <viewkit/view.h> works as well
 
 // Corners of the cube from -0.5 to 0.5, and its six faces as corner indices.
 static const float corner[8][3] = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
