@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "fresh_start.h"
 
@@ -95,6 +94,13 @@ FrameInputs drawnFrom;
 bool drawn;
 long long frameVertices, frameKeptBlocks;
 
+bool sameInputs(const FrameInputs &a, const FrameInputs &b)
+{
+    for (int i = 0; i < 3; i++)
+        if (a.rot[i] != b.rot[i] || a.keyRot[i] != b.keyRot[i]) return false;
+    return a.facets == b.facets && a.pan[0] == b.pan[0] && a.pan[1] == b.pan[1] && a.scale == b.scale;
+}
+
 FrameInputs frameInputs(void)
 {
     const ViewState *s = viewState();
@@ -118,7 +124,7 @@ int bigFrames;
 void drawFrame(bool endOfSequence)
 {
     const FrameInputs now = frameInputs();
-    if (drawn && memcmp(&now, &drawnFrom, sizeof now) == 0) return;
+    if (drawn && sameInputs(now, drawnFrom)) return;
     const bool big = now.facets > CHEAP_FRAME_FACETS;
     if (big && !endOfSequence && drawn && (now.facets == drawnFrom.facets || bigFrames >= BIG_FRAMES)) return;
     if (big) bigFrames++;
@@ -251,6 +257,7 @@ void start(void)
     expectedFacets = facetCountValue();
     drawn = false;
     bigFrames = 0;
+    drawFrame(true); // the first frame, so the frame rows never look at an older one
 }
 
 } // namespace
