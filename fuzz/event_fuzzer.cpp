@@ -195,7 +195,9 @@ const Invariant INVARIANTS[] = {
                 fail(d, "%d facets: expected %lld, observed %lld", drawnFrom.facets, expected, frameVertices);
      }},
     {"frame gives back every block it takes",
-     [](Detail d) { return frameKeptBlocks == 0 || fail(d, "expected 0 kept, observed %lld", frameKeptBlocks); }},
+     [](Detail d) {
+         return frameKeptBlocks == 0 || fail(d, "expected 0 kept, observed %lld", frameKeptBlocks);
+     }},
     {"scale a positive normal float",
      [](Detail d) {
          const float scale = viewState()->scale;
@@ -209,17 +211,20 @@ const Invariant INVARIANTS[] = {
      }},
     {"no viewport of size 0 or less",
      [](Detail d) {
-         return gldEmptyViewports() == 0 || fail(d, "observed %lld such glViewport calls", gldEmptyViewports());
+         return gldEmptyViewports() == 0 ||
+                fail(d, "observed %lld such glViewport calls", gldEmptyViewports());
      }},
     {"every GL argument finite, but for angles grown to infinity",
      [](Detail d) {
-         return (gldNonFinite() == gldNonFiniteAngles() && (gldNonFiniteAngles() == 0 || anglesGrownToInfinity())) ||
-                fail(d, "%lld non-finite (%lld angles), the first in %s", gldNonFinite(), gldNonFiniteAngles(),
-                     gldFirstNonFinite());
+         return (gldNonFinite() == gldNonFiniteAngles() &&
+                 (gldNonFiniteAngles() == 0 || anglesGrownToInfinity())) ||
+                fail(d, "%lld non-finite (%lld angles), the first in %s", gldNonFinite(),
+                     gldNonFiniteAngles(), gldFirstNonFinite());
      }},
     {"matrix stacks balanced, glBegin and glEnd paired",
      [](Detail d) {
-         return (gldMisuse() == 0 && gldModelviewDepth() == 1 && gldProjectionDepth() == 1 && !gldInsideBegin()) ||
+         return (gldMisuse() == 0 && gldModelviewDepth() == 1 && gldProjectionDepth() == 1 &&
+                 !gldInsideBegin()) ||
                 fail(d, "misuse %lld, depths %d/%d, inside %d", gldMisuse(), gldModelviewDepth(),
                      gldProjectionDepth(), gldInsideBegin());
      }},
