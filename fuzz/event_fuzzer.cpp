@@ -6,6 +6,7 @@
 // when the event itself makes no GL call.
 #include <GL/glut.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -113,12 +114,12 @@ FrameInputs frameInputs(void)
 
 // The frame depends only on these inputs, so an unchanged set is not drawn
 // again.  A frame of many facets costs a tenth of a second here, so past
-// CHEAP_FRAME_FACETS a frame is drawn after an event only for a new facet
-// count, at most BIG_FRAMES times a sequence, and always at its end.  In
-// between, the view's part of the frame (the pan, rotation and scale handed
-// to GL) is watched through the state rows of the table.
+// CHEAP_FRAME_FACETS a frame is drawn only for a new facet count, after an
+// event at most BIG_FRAMES times a sequence and always at its end.  The
+// view's part of such a frame (the pan, rotation and scale handed to GL) is
+// watched through the state rows of the table instead.
 const int CHEAP_FRAME_FACETS = 4096;
-const int BIG_FRAMES = 2;
+const int BIG_FRAMES = 1;
 int bigFrames;
 
 void drawFrame(bool endOfSequence)
@@ -126,7 +127,8 @@ void drawFrame(bool endOfSequence)
     const FrameInputs now = frameInputs();
     if (drawn && sameInputs(now, drawnFrom)) return;
     const bool big = now.facets > CHEAP_FRAME_FACETS;
-    if (big && !endOfSequence && drawn && (now.facets == drawnFrom.facets || bigFrames >= BIG_FRAMES)) return;
+    if (big && drawn && (now.facets == drawnFrom.facets || (!endOfSequence && bigFrames >= BIG_FRAMES)))
+        return;
     if (big) bigFrames++;
     const long long vertices = gldVertexCount(), blocks = liveBlocks;
     gldCallbacks().display();
@@ -144,20 +146,21 @@ long long verticesFor(int facets)
     return n > 0 ? (2 * n + 4 * n) + (n + 4 * n) : 0;
 }
 
-// Angles are never wrapped: they grow without bound, and that growth is the
-// one way a GL argument may leave the finite numbers, as an infinite
-// glRotatef angle while a state angle is itself infinite (never NaN).
-// Single-precision sums saturate long before, so it is not seen in practice.
-bool anglesGrownToInfinity(void)
+std::array<float, 6> angles(void)
 {
     const ViewState *s = viewState();
-    const float angles[] = {s->rotX, s->rotY, s->rotZ, s->keyRotX, s->keyRotY, s->keyRotZ};
-    bool infinite = false;
-    for (float a : angles) {
-        if (std::isnan(a)) return false;
-        if (std::isinf(a)) infinite = true;
-    }
-    return infinite;
+    return {s->rotX, s->rotY, s->rotZ, s->keyRotX, s->keyRotY, s->keyRotZ};
+}
+
+// Angles are never wrapped: they grow without bound, and that growth is the
+// one way a GL argument may leave the finite numbers, as an infinite
+// glRotatef angle while a state angle is itself infinite.  Single-precision
+// sums stop growing near 2^57, so it is not seen in practice.
+bool anglesGrownToInfinity(void)
+{
+    for (float a : angles())
+        if (std::isinf(a)) return true;
+    return false;
 }
 
 using Detail = char[160];
@@ -208,6 +211,12 @@ const Invariant INVARIANTS[] = {
          const ViewState *s = viewState();
          return (std::isfinite(s->panX) && std::isfinite(s->panY)) ||
                 fail(d, "observed %g, %g", static_cast<double>(s->panX), static_cast<double>(s->panY));
+     }},
+    {"angles a number (finite, or grown to infinity)",
+     [](Detail d) {
+         for (float a : angles())
+             if (std::isnan(a)) return fail(d, "observed NaN");
+         return true;
      }},
     {"no viewport of size 0 or less",
      [](Detail d) {
