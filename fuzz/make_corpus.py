@@ -83,6 +83,8 @@ SEEDS = {
     # Over the cap and to the top of the int range, where + stops.
     "facets_cap": set_facets(CAP_PLUS_1) + presses(MINUS) + set_facets(INT_MAX_MINUS_1) + presses(PLUS)
     + presses(PLUS) + presses(MINUS) + set_facets(FACETS_INT_MAX) + presses(PLUS, 1),
+    # Exactly at the cap.
+    "facets_at_cap": set_facets(CAP),
     # Up to the cap one press at a time, and one past it.
     "facets_to_cap": set_facets(CAP_MINUS_1) + presses(PLUS) + presses(PLUS),
     # Down to the minimum and once more, singly and in a run.
