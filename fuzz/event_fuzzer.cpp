@@ -84,32 +84,34 @@ const int BUTTONS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 // Menu values other than the quit entry (0), which ends the process.
 const int MENU_VALUES[] = {1, 2, -1, INT_MAX, INT_MIN};
 
+std::array<float, 6> angles(void)
+{
+    const ViewState *s = viewState();
+    return {s->rotX, s->rotY, s->rotZ, s->keyRotX, s->keyRotY, s->keyRotZ};
+}
+
 // What the checks compare against: the facet count as the + and - presses
 // since the last direct setting give it, and the last frame drawn.
 int expectedFacets;
 struct FrameInputs {
     int facets;
-    float rot[3], pan[2], scale, keyRot[3];
+    std::array<float, 6> angles;
+    float panX, panY, scale;
 };
 FrameInputs drawnFrom;
 bool drawn;
 long long frameVertices, frameKeptBlocks;
 
-bool sameInputs(const FrameInputs &a, const FrameInputs &b)
-{
-    for (int i = 0; i < 3; i++)
-        if (a.rot[i] != b.rot[i] || a.keyRot[i] != b.keyRot[i]) return false;
-    return a.facets == b.facets && a.pan[0] == b.pan[0] && a.pan[1] == b.pan[1] && a.scale == b.scale;
-}
-
 FrameInputs frameInputs(void)
 {
     const ViewState *s = viewState();
-    return FrameInputs{facetCountValue(),
-                       {s->rotX, s->rotY, s->rotZ},
-                       {s->panX, s->panY},
-                       s->scale,
-                       {s->keyRotX, s->keyRotY, s->keyRotZ}};
+    return FrameInputs{facetCountValue(), angles(), s->panX, s->panY, s->scale};
+}
+
+bool sameInputs(const FrameInputs &a, const FrameInputs &b)
+{
+    return a.facets == b.facets && a.angles == b.angles && a.panX == b.panX && a.panY == b.panY &&
+           a.scale == b.scale;
 }
 
 // The frame depends only on these inputs, so an unchanged set is not drawn
@@ -144,12 +146,6 @@ long long verticesFor(int facets)
 {
     const long long n = facets < MAX_FACETS ? facets : MAX_FACETS;
     return n > 0 ? (2 * n + 4 * n) + (n + 4 * n) : 0;
-}
-
-std::array<float, 6> angles(void)
-{
-    const ViewState *s = viewState();
-    return {s->rotX, s->rotY, s->rotZ, s->keyRotX, s->keyRotY, s->keyRotZ};
 }
 
 // Angles are never wrapped: they grow without bound, and that growth is the
