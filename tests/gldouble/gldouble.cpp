@@ -33,6 +33,8 @@ struct Context {
     int width = 300, height = 300;
     int redisplays = 0;
     long long vertices = 0, nonFinite = 0, misuse = 0;
+    long long nonFiniteAngles = 0, emptyViewports = 0;
+    const char *firstNonFinite = "";
 };
 
 Context ctx;
@@ -42,10 +44,13 @@ void record(const char *name, std::initializer_list<double> args, const char *te
     if (ctx.recording) ctx.calls.push_back(GldCall{name, args, text});
 }
 
-void checkFinite(std::initializer_list<double> args)
+void checkFinite(const char *name, std::initializer_list<double> args)
 {
     for (double a : args)
-        if (!std::isfinite(a)) ctx.nonFinite++;
+        if (!std::isfinite(a)) {
+            if (!ctx.nonFinite) ctx.firstNonFinite = name;
+            ctx.nonFinite++;
+        }
 }
 
 std::vector<GldMatrix> &stack(void)
@@ -81,6 +86,8 @@ void gldClearLog(void)
     ctx.primitives.clear();
     ctx.redisplays = 0;
     ctx.vertices = ctx.nonFinite = ctx.misuse = 0;
+    ctx.nonFiniteAngles = ctx.emptyViewports = 0;
+    ctx.firstNonFinite = "";
 }
 void gldSetRecording(bool on) { ctx.recording = on; }
 void gldSetModifiers(int mask) { ctx.modifiers = mask; }
@@ -117,6 +124,9 @@ int gldProjectionDepth(void) { return static_cast<int>(ctx.projection.size()); }
 bool gldInsideBegin(void) { return ctx.inside; }
 long long gldNonFinite(void) { return ctx.nonFinite; }
 long long gldMisuse(void) { return ctx.misuse; }
+long long gldNonFiniteAngles(void) { return ctx.nonFiniteAngles; }
+const char *gldFirstNonFinite(void) { return ctx.firstNonFinite; }
+long long gldEmptyViewports(void) { return ctx.emptyViewports; }
 
 // ---- OpenGL ----------------------------------------------------------------
 
@@ -155,21 +165,22 @@ void glPopMatrix(void)
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z)
 {
     record("glTranslatef", {x, y, z});
-    checkFinite({x, y, z});
+    checkFinite("glTranslatef", {x, y, z});
     multiply({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
 }
 
 void glScalef(GLfloat x, GLfloat y, GLfloat z)
 {
     record("glScalef", {x, y, z});
-    checkFinite({x, y, z});
+    checkFinite("glScalef", {x, y, z});
     multiply({x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1});
 }
 
 void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
 {
     record("glRotatef", {angle, x, y, z});
-    checkFinite({angle, x, y, z});
+    checkFinite("glRotatef", {angle, x, y, z});
+    if (!std::isfinite(angle)) ctx.nonFiniteAngles++;
     const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
     if (len == 0 || !std::isfinite(len) || !std::isfinite(angle)) return;
     const double ux = x / len, uy = y / len, uz = z / len;
@@ -182,7 +193,7 @@ void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
 void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
 {
     record("glOrtho", {l, r, b, t, n, f});
-    checkFinite({l, r, b, t, n, f});
+    checkFinite("glOrtho", {l, r, b, t, n, f});
     if (l == r || b == t || n == f) {
         ctx.misuse++; // GL_INVALID_VALUE
         return;
@@ -194,6 +205,7 @@ void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdoubl
 void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
 {
     record("glViewport", {double(x), double(y), double(w), double(h)});
+    if (w <= 0 || h <= 0) ctx.emptyViewports++;
 }
 
 void glGetFloatv(GLenum name, GLfloat *out)
@@ -227,7 +239,7 @@ void glEnd(void)
 void glVertex3d(GLdouble x, GLdouble y, GLdouble z)
 {
     ctx.vertices++;
-    checkFinite({x, y, z});
+    checkFinite("glVertex3d", {x, y, z});
     if (!ctx.inside) ctx.misuse++;
     if (!ctx.recording) return;
     record("glVertex3d", {x, y, z});

@@ -81,5 +81,11 @@ bool gldInsideBegin(void);
 // or glVertex3d, and stack or begin/end misuse, since the last reset.
 long long gldNonFinite(void);
 long long gldMisuse(void);
+// Of those non-finite numbers, how many were glRotatef angles, and the name
+// of the first call that got one ("" if none), both since the last reset.
+long long gldNonFiniteAngles(void);
+const char *gldFirstNonFinite(void);
+// glViewport calls with a width or height of 0 or less since the last reset.
+long long gldEmptyViewports(void);
 
 #endif
