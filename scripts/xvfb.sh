@@ -2,7 +2,9 @@
 # stop_xvfb ends it for certain; await_window and await_exit are the bounded
 # waits for a program run on it.  A random display number from a large range
 # keeps a server that is still shutting down from sharing a number (and its
-# socket files) with a new one.
+# socket files) with a new one.  -noreset: by default the server resets when
+# its last client leaves (the readiness probe below is one), and a program
+# that connects during that reset is refused the display.
 XVFB_PID=""
 
 start_xvfb() {
@@ -10,7 +12,7 @@ start_xvfb() {
     for _ in $(seq 20); do
         n=$((100 + RANDOM % 30000))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 200); do
             if DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
