@@ -206,14 +206,7 @@ TEST_F(OpenboxE2E, WithDebiansBindingsAltDragMovesTheWindow)
 TEST_F(OpenboxE2E, WithMoveOffAltAltDragPansWithThePointer)
 {
     startUnderOpenbox(true);
-    viewer->drag(100, 100, 140, 130, {"Alt_L"});
-    const Picture p = await(
-        *viewer,
-        [](const Picture &q) {
-            return spans(extent(q, true, int(rowOf(0.7)) + 30), colOf(-0.4) + 40, colOf(0.4) + 40);
-        },
-        "panned by (40, 30)");
-    EXPECT_TRUE(spans(extent(p, false, int(colOf(-0.2)) + 40), rowOf(1.1) + 30, inside(rowOf(-1.1) + 30), 2));
+    expectAltDragPansWithThePointer(*viewer);
     int fx, fy;
     frameAt(&fx, &fy);
     EXPECT_EQ(fx, 50);

@@ -86,4 +86,17 @@ inline Picture await(Viewer &v, const std::function<bool(const Picture &)> &ok, 
     return last;
 }
 
+// Alt drag 40 right and 30 down: the scene follows the pointer exactly.
+inline void expectAltDragPansWithThePointer(Viewer &v)
+{
+    v.drag(100, 100, 140, 130, {"Alt_L"});
+    const Picture p = await(
+        v,
+        [](const Picture &q) {
+            return spans(extent(q, true, int(rowOf(0.7)) + 30), colOf(-0.4) + 40, colOf(0.4) + 40);
+        },
+        "panned by (40, 30)");
+    EXPECT_TRUE(spans(extent(p, false, int(colOf(-0.2)) + 40), rowOf(1.1) + 30, inside(rowOf(-1.1) + 30), 2));
+}
+
 #endif

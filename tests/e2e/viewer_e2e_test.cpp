@@ -130,18 +130,7 @@ TEST_F(ViewerE2E, CtrlDragZoomsByTwoPercentPerFivePixels)
     await(*viewer, showsStartPicture, "zoomed back");
 }
 
-// Alt drag 40 right and 30 down: the scene follows the pointer exactly.
-TEST_F(ViewerE2E, AltDragPansWithThePointer)
-{
-    viewer->drag(100, 100, 140, 130, {"Alt_L"});
-    const Picture p = await(
-        *viewer,
-        [](const Picture &q) {
-            return spans(extent(q, true, int(rowOf(0.7)) + 30), colOf(-0.4) + 40, colOf(0.4) + 40);
-        },
-        "panned by (40, 30)");
-    EXPECT_TRUE(spans(extent(p, false, int(colOf(-0.2)) + 40), rowOf(1.1) + 30, inside(rowOf(-1.1) + 30), 2));
-}
+TEST_F(ViewerE2E, AltDragPansWithThePointer) { expectAltDragPansWithThePointer(*viewer); }
 
 // Drags that must change nothing, proven by a later 40-pixel pan landing
 // exactly 40 pixels from the start.
