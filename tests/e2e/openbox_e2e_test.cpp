@@ -7,8 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <X11/Xatom.h>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -69,7 +67,8 @@ class OpenboxE2E : public ::testing::Test
 
     // Writes the configuration (Debian's, or with the README's change),
     // starts Openbox with it, waits until it manages windows, then starts
-    // the viewer and waits for its first picture.
+    // the viewer and waits for its first picture.  Tests call it through
+    // ASSERT_NO_FATAL_FAILURE, so a failure here ends the test.
     void startUnderOpenbox(bool altFreed)
     {
         char tmpl[] = "/tmp/openbox-e2e-XXXXXX";
@@ -93,23 +92,27 @@ class OpenboxE2E : public ::testing::Test
         ASSERT_TRUE(viewer->waitFor(showsStartPicture, &start));
     }
 
-    // A window manager announces itself on the root window (EWMH).
+    // Openbox is ready once it frames a window: a probe window of ours is
+    // mapped and must end up inside a frame.  Its start-up (fonts, theme,
+    // menus) can take seconds on a loaded machine, hence the longer bound.
     bool managing()
     {
         Display *d = XOpenDisplay(server.display().c_str());
         if (!d) return false;
-        const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-        const bool up = waitUntil([&] {
-            Atom type;
-            int format;
-            unsigned long n, after;
-            unsigned char *data = nullptr;
-            const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW,
-                                                  &type, &format, &n, &after, &data) == Success &&
-                               n == 1;
-            if (data) XFree(data);
-            return found;
-        });
+        const Window root = DefaultRootWindow(d);
+        const Window probe = XCreateSimpleWindow(d, root, 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(d, probe);
+        XSync(d, False);
+        const bool up = waitUntil(
+            [&] {
+                Window r, parent, *children = nullptr;
+                unsigned int n = 0;
+                if (!XQueryTree(d, probe, &r, &parent, &children, &n)) return false;
+                if (children) XFree(children);
+                return parent != root;
+            },
+            4 * WAIT_MS);
+        XDestroyWindow(d, probe);
         XCloseDisplay(d);
         return up;
     }
@@ -130,7 +133,7 @@ class OpenboxE2E : public ::testing::Test
 // The position asked for is the frame's; the drawing area keeps its size.
 TEST_F(OpenboxE2E, FramedAndTitledAtFiftyFiftyWithA300By300DrawingArea)
 {
-    startUnderOpenbox(false);
+    ASSERT_NO_FATAL_FAILURE(startUnderOpenbox(false));
     EXPECT_EQ(viewer->title(), "Cylindre et cone");
     int fx, fy;
     frameAt(&fx, &fy);
@@ -147,7 +150,7 @@ TEST_F(OpenboxE2E, FramedAndTitledAtFiftyFiftyWithA300By300DrawingArea)
 // degrees about x, raising the top cap's far rim to 1.1 cos 60 + 0.4 sin 60.
 TEST_F(OpenboxE2E, ShiftDragTurnsTheScene)
 {
-    startUnderOpenbox(false);
+    ASSERT_NO_FATAL_FAILURE(startUnderOpenbox(false));
     viewer->drag(150, 150, 150, 210, {"Shift_L"});
     const double top = 1.1 * 0.5 + 0.4 * std::sqrt(3.0) / 2;
     await(
@@ -155,48 +158,58 @@ TEST_F(OpenboxE2E, ShiftDragTurnsTheScene)
         "turned 60 degrees about x");
 }
 
-// Openbox's own resize (Alt + right drag near the right edge) widens the
-// window by the pointer's 300 pixels; the scene keeps 300 / 2.6 pixels per
-// unit both ways and stays in the middle.
+// Openbox's own resize: Alt + right drag near the right edge, 300 pixels
+// to the right.  Openbox may count its drag from a step after the press, so
+// each step is only required to widen the window; whatever width results,
+// the scene keeps 300 / 2.6 pixels per unit both ways and stays centred.
 TEST_F(OpenboxE2E, ResizeByTheWindowManagerKeepsTheSceneUndistortedAndCentred)
 {
-    startUnderOpenbox(false);
-    viewer->drag(290, 150, 590, 150, {"Alt_L"}, 10, 3, [&](int x, int) {
-        int wx, wy, w, h;
-        viewer->geometry(&wx, &wy, &w, &h);
-        return w == 300 + x - 290;
+    ASSERT_NO_FATAL_FAILURE(startUnderOpenbox(false));
+    int x, y, w = 300, h = 300, widest = 300;
+    viewer->drag(290, 150, 590, 150, {"Alt_L"}, 5, 3, [&](int, int) {
+        viewer->geometry(&x, &y, &w, &h);
+        if (w <= widest) return false;
+        widest = w;
+        return true;
     });
-    const Picture p = await(
+    viewer->geometry(&x, &y, &w, &h);
+    EXPECT_GE(w, 300 + 300 - 60 - 2) << "the window did not follow the pointer";
+    EXPECT_EQ(h, 300);
+    const double cx = w / 2.0;
+    await(
         *viewer,
-        [](const Picture &q) {
-            return q.width == 600 && q.height == 300 &&
-                   spans(rowExtent(q, 0.7), colOf(-0.4, 300), colOf(0.4, 300)) &&
-                   spans(colExtent(q, -0.2, 300), rowOf(1.1), rowOf(-1.1), 2);
+        [&](const Picture &q) {
+            return q.width == w && q.height == 300 &&
+                   spans(rowExtent(q, 0.7), colOf(-0.4, cx), colOf(0.4, cx)) &&
+                   spans(colExtent(q, -0.2, cx), rowOf(1.1), rowOf(-1.1), 2);
         },
-        "600 x 300, scene centred and undistorted");
-    EXPECT_EQ(p.width, 600);
-    EXPECT_EQ(p.height, 300);
+        "the scene centred and undistorted in the wider window");
 }
 
 TEST_F(OpenboxE2E, EscapeExitsWithStatusZero)
 {
-    startUnderOpenbox(false);
+    ASSERT_NO_FATAL_FAILURE(startUnderOpenbox(false));
     viewer->key("Escape");
     EXPECT_EQ(viewer->waitExit(), 0);
 }
 
 // What a new user meets: Openbox takes Alt + left drag and moves the
-// window by the pointer's motion; the viewer never sees it.
+// window along with the pointer (each step further right and down); the
+// viewer never sees the drag, so its picture stays as it was.
 TEST_F(OpenboxE2E, WithDebiansBindingsAltDragMovesTheWindow)
 {
-    startUnderOpenbox(false);
-    int fx = 0, fy = 0;
-    const auto frameFollows = [&](int x, int y) {
+    ASSERT_NO_FATAL_FAILURE(startUnderOpenbox(false));
+    int fx = 50, fy = 50, lastX = 50, lastY = 50;
+    viewer->drag(100, 100, 140, 130, {"Alt_L"}, 4, 1, [&](int, int) {
         frameAt(&fx, &fy);
-        return fx == 50 + x - 100 && fy == 50 + y - 100;
-    };
-    viewer->drag(100, 100, 140, 130, {"Alt_L"}, 4, 1, frameFollows);
-    EXPECT_TRUE(frameFollows(140, 130)) << "frame at " << fx << ", " << fy;
+        if (fx <= lastX || fy <= lastY) return false;
+        lastX = fx;
+        lastY = fy;
+        return true;
+    });
+    // 40 and 30 pixels of motion, less at most the first step Openbox may fold in.
+    EXPECT_GE(fx, 50 + 40 - 10 - 2);
+    EXPECT_GE(fy, 50 + 30 - 8);
     await(
         *viewer, [&](const Picture &q) { return q == start; }, "the start picture, unpanned");
 }
@@ -205,7 +218,7 @@ TEST_F(OpenboxE2E, WithDebiansBindingsAltDragMovesTheWindow)
 // exactly the pointer's motion, as on a bare server; the window stays put.
 TEST_F(OpenboxE2E, WithMoveOffAltAltDragPansWithThePointer)
 {
-    startUnderOpenbox(true);
+    ASSERT_NO_FATAL_FAILURE(startUnderOpenbox(true));
     expectAltDragPansWithThePointer(*viewer);
     int fx, fy;
     frameAt(&fx, &fy);
