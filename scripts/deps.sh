@@ -9,7 +9,7 @@ test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev v
            xdotool libx11-dev libxtst-dev x11-apps wine wine64 dpkg-dev file)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 web_pkgs=(emscripten chromium nodejs)
-desktop_pkgs=()
+desktop_pkgs=(openbox)
 
 want=()
 for group in "${@:-run}"; do
@@ -29,9 +29,19 @@ for p in "${want[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    # Nothing here can install packages: say exactly what a root user must run.
+    echo "deps.sh: these Debian packages are missing: ${missing[*]}" >&2
+    echo "deps.sh: installing them needs root, and sudo is not available. As root, run:" >&2
+    echo "    apt-get update && apt-get install -y ${missing[*]}" >&2
+    echo "deps.sh: then run this command again." >&2
+    exit 1
+fi
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
-$sudo apt-get install -y "${missing[@]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y "${missing[@]}"

@@ -2,7 +2,9 @@
 # stop_xvfb ends it for certain; await_window and await_exit are the bounded
 # waits for a program run on it.  A random display number from a large range
 # keeps a server that is still shutting down from sharing a number (and its
-# socket files) with a new one.
+# socket files) with a new one.  -noreset: by default the server resets when
+# its last client leaves (the readiness probe below is one), and a program
+# that connects during that reset is refused the display.
 XVFB_PID=""
 
 start_xvfb() {

@@ -6,7 +6,7 @@
 namespace
 {
 
-using Display = Started;
+using SceneDisplay = Started;
 
 bool isGeometry(const std::string &n)
 {
@@ -21,7 +21,7 @@ std::vector<GldCall> frameCalls(void)
     return out;
 }
 
-TEST_F(Display, FrameSequenceMaterialsAndPlacement)
+TEST_F(SceneDisplay, FrameSequenceMaterialsAndPlacement)
 {
     gldCallbacks().display();
     const std::vector<GldCall> c = frameCalls();
@@ -50,7 +50,7 @@ TEST_F(Display, FrameSequenceMaterialsAndPlacement)
 }
 
 // Cylinder: top cap, bottom cap, side; cone: base, side; each in its own material.
-TEST_F(Display, EachSolidIsDrawnInItsOwnMaterial)
+TEST_F(SceneDisplay, EachSolidIsDrawnInItsOwnMaterial)
 {
     gldCallbacks().display();
     const auto &p = gldPrimitives();
@@ -82,7 +82,7 @@ Extent extentOf(size_t first, size_t last)
 }
 
 // Cylinder from y 0.3 to 1.1, cone apex at 0.3 and base at -1.1, radius 0.4.
-TEST_F(Display, CylinderStandsOnTheConesApex)
+TEST_F(SceneDisplay, CylinderStandsOnTheConesApex)
 {
     gldCallbacks().display();
     const Extent cyl = extentOf(0, 2), cone = extentOf(3, 4);
@@ -98,7 +98,7 @@ TEST_F(Display, CylinderStandsOnTheConesApex)
     EXPECT_NEAR(apex.eye[2], 0, 1e-12);
 }
 
-TEST_F(Display, RedrawsWithoutInputAreIdentical)
+TEST_F(SceneDisplay, RedrawsWithoutInputAreIdentical)
 {
     gldCallbacks().display();
     const std::vector<GldCall> first = gldCalls();
@@ -113,7 +113,7 @@ TEST_F(Display, RedrawsWithoutInputAreIdentical)
 
 // The view reaches the picture: Ctrl+PageUp stands the scene on its head,
 // an Alt drag of 30 pixels moves it 0.26 units right.
-TEST_F(Display, ViewTransformMovesThePicture)
+TEST_F(SceneDisplay, ViewTransformMovesThePicture)
 {
     special(GLUT_KEY_PAGE_UP, GLUT_ACTIVE_CTRL);
     drag(GLUT_ACTIVE_ALT, 100, 100, 130, 100);
@@ -128,7 +128,7 @@ TEST_F(Display, ViewTransformMovesThePicture)
     EXPECT_NEAR(minX, 0.26 - 0.4, 1e-5); // the ring's leftmost point, moved
 }
 
-TEST_F(Display, ZoomScalesTheSilhouette)
+TEST_F(SceneDisplay, ZoomScalesTheSilhouette)
 {
     drag(GLUT_ACTIVE_CTRL, 0, 0, 0, 50); // ten steps of 1.02
     gldClearLog();

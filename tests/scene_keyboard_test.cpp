@@ -6,7 +6,7 @@
 namespace
 {
 
-using Keyboard = Started;
+using SceneKeyboard = Started;
 
 size_t cylinderTopVertices(void)
 {
@@ -15,7 +15,7 @@ size_t cylinderTopVertices(void)
     return gldPrimitives().at(0).vertices.size();
 }
 
-TEST_F(Keyboard, PlusAddsAFacetToBothSolids)
+TEST_F(SceneKeyboard, PlusAddsAFacetToBothSolids)
 {
     key('+');
     EXPECT_EQ(gldRedisplays(), 1);
@@ -25,7 +25,7 @@ TEST_F(Keyboard, PlusAddsAFacetToBothSolids)
     EXPECT_EQ(gldPrimitives().at(3).vertices.size(), 41u); // cone base
 }
 
-TEST_F(Keyboard, MinusStopsAtThreeAndStillRedraws)
+TEST_F(SceneKeyboard, MinusStopsAtThreeAndStillRedraws)
 {
     for (int i = 0; i < 37; i++)
         key('-');
@@ -37,7 +37,7 @@ TEST_F(Keyboard, MinusStopsAtThreeAndStillRedraws)
     EXPECT_EQ(cylinderTopVertices(), 3u); // a triangular prism
 }
 
-TEST_F(Keyboard, PlusNeverOverflows)
+TEST_F(SceneKeyboard, PlusNeverOverflows)
 {
     setFacetCount(INT_MAX);
     key('+');
@@ -45,7 +45,7 @@ TEST_F(Keyboard, PlusNeverOverflows)
     EXPECT_EQ(gldRedisplays(), 1);
 }
 
-TEST_F(Keyboard, OtherKeysOnlySetTheKitsMode)
+TEST_F(SceneKeyboard, OtherKeysOnlySetTheKitsMode)
 {
     for (unsigned char k : {'a', 'q', '=', '\r', ' ', '0'})
         key(k, GLUT_ACTIVE_ALT);
@@ -54,7 +54,7 @@ TEST_F(Keyboard, OtherKeysOnlySetTheKitsMode)
     EXPECT_EQ(viewState()->mode, MODE_ALT);
 }
 
-TEST_F(Keyboard, KitKeysComeFirstAndRedraw)
+TEST_F(SceneKeyboard, KitKeysComeFirstAndRedraw)
 {
     key('x');
     key('\r', GLUT_ACTIVE_SHIFT); // Shift+Enter: taken by the kit, only redraws
@@ -66,7 +66,7 @@ TEST_F(Keyboard, KitKeysComeFirstAndRedraw)
     EXPECT_EQ(viewState()->mode, MODE_SHIFT);
 }
 
-TEST_F(Keyboard, EscapeEndsTheProcessWithStatusZero)
+TEST_F(SceneKeyboard, EscapeEndsTheProcessWithStatusZero)
 {
     EXPECT_EXIT(key(27), ::testing::ExitedWithCode(0), "");
 }

@@ -6,13 +6,15 @@
 namespace
 {
 
+using SceneSolids = Fresh;
+
 const double H = 0.8, R = 0.4;
 
-class Counts : public Fresh, public ::testing::WithParamInterface<int>
+class SceneSolidsCounts : public Fresh, public ::testing::WithParamInterface<int>
 {
 };
 
-TEST_P(Counts, CylinderHasTwoCapsAndAQuadPerFacet)
+TEST_P(SceneSolidsCounts, CylinderHasTwoCapsAndAQuadPerFacet)
 {
     const int n = GetParam();
     drawCylinder(H, R, n);
@@ -27,7 +29,7 @@ TEST_P(Counts, CylinderHasTwoCapsAndAQuadPerFacet)
     EXPECT_EQ(gldVertexCount(), 6 * n);
 }
 
-TEST_P(Counts, ConeHasABaseAndAQuadPerFacet)
+TEST_P(SceneSolidsCounts, ConeHasABaseAndAQuadPerFacet)
 {
     const int n = GetParam();
     drawCone(1.4, R, n);
@@ -38,11 +40,11 @@ TEST_P(Counts, ConeHasABaseAndAQuadPerFacet)
     EXPECT_EQ(gldVertexCount(), 5 * n);
 }
 
-INSTANTIATE_TEST_SUITE_P(Facets, Counts, ::testing::Values(3, 4, 40, 41, 1000));
+INSTANTIATE_TEST_SUITE_P(Facets, SceneSolidsCounts, ::testing::Values(3, 4, 40, 41, 1000));
 
 // Ring point i sits at i * 2 * 3.14159 / n, a hair short of the exact
 // fraction of a turn; the closing point repeats point 0 exactly.
-TEST_F(Fresh, RingUsesTheFiveDigitConstantAndClosesExactly)
+TEST_F(SceneSolids, RingUsesTheFiveDigitConstantAndClosesExactly)
 {
     const int n = 3;
     drawCylinder(H, R, n);
@@ -63,7 +65,7 @@ TEST_F(Fresh, RingUsesTheFiveDigitConstantAndClosesExactly)
     EXPECT_EQ(closeTop.normal, (std::array<double, 3>{1, 0, 0}));
 }
 
-TEST_F(Fresh, NormalsAreCapAxesAndHorizontalOnTheSides)
+TEST_F(SceneSolids, NormalsAreCapAxesAndHorizontalOnTheSides)
 {
     drawCylinder(H, R, 8);
     EXPECT_EQ(gldCallsNamed("glNormal3f").size(), 2u); // caps, as floats
@@ -86,7 +88,7 @@ TEST_F(Fresh, NormalsAreCapAxesAndHorizontalOnTheSides)
     }
 }
 
-TEST_F(Fresh, ConeSideQuadsMeetAtTheApexWithHorizontalNormals)
+TEST_F(SceneSolids, ConeSideQuadsMeetAtTheApexWithHorizontalNormals)
 {
     drawCone(1.4, R, 6);
     const auto &base = gldPrimitives()[0].vertices;
@@ -117,7 +119,7 @@ std::array<double, 3> newell(const std::vector<GldVertex> &v, size_t first, size
 }
 
 // Counter-clockwise seen from outside means the winding normal points out.
-TEST_F(Fresh, WindingBottomCapAndSidesCounterClockwiseTopCapClockwise)
+TEST_F(SceneSolids, WindingBottomCapAndSidesCounterClockwiseTopCapClockwise)
 {
     drawCylinder(H, R, 12);
     const auto &p = gldPrimitives();
@@ -138,7 +140,7 @@ TEST_F(Fresh, WindingBottomCapAndSidesCounterClockwiseTopCapClockwise)
 }
 
 // Beyond MAX_FACETS the ring is already finer than any screen's pixels.
-TEST_F(Fresh, HugeFacetCountsAreBounded)
+TEST_F(SceneSolids, HugeFacetCountsAreBounded)
 {
     gldSetRecording(false);
     drawCylinder(H, R, MAX_FACETS + 1);
@@ -150,7 +152,7 @@ TEST_F(Fresh, HugeFacetCountsAreBounded)
     EXPECT_EQ(gldMisuse(), 0);
 }
 
-TEST_F(Fresh, NoFacetsDrawNothing)
+TEST_F(SceneSolids, NoFacetsDrawNothing)
 {
     for (int n : {0, -1, -2147483647 - 1}) {
         drawCylinder(H, R, n);

@@ -4,7 +4,9 @@
 namespace
 {
 
-TEST_F(Fresh, MainSetsUpInOrderAndRegistersTheCallbacks)
+using SceneStart = Fresh;
+
+TEST_F(SceneStart, MainSetsUpInOrderAndRegistersTheCallbacks)
 {
     char name[] = "cylcone";
     char *argv[] = {name, nullptr};
@@ -47,7 +49,7 @@ TEST_F(Fresh, MainSetsUpInOrderAndRegistersTheCallbacks)
     EXPECT_EQ(s->panFactor, 1.0f);
 }
 
-TEST_F(Fresh, LightingIsOneLightWithADarkYellowHighlight)
+TEST_F(SceneStart, LightingIsOneLightWithADarkYellowHighlight)
 {
     initLighting();
     const auto &c = gldCalls();
@@ -61,7 +63,7 @@ TEST_F(Fresh, LightingIsOneLightWithADarkYellowHighlight)
     EXPECT_TRUE(gldCallsNamed("glEnable").size() == 5 && gldCallsNamed("glCullFace").empty());
 }
 
-TEST_F(Fresh, ColoursAreTheScenesRGBA)
+TEST_F(SceneStart, ColoursAreTheScenesRGBA)
 {
     auto rgba = [](const float *c) { return std::vector<float>(c, c + 4); };
     EXPECT_EQ(rgba(colorBlue()), (std::vector<float>{0, 0, 1, 1}));

@@ -48,7 +48,7 @@ extern "C" void __wrap_free(void *p)
 namespace
 {
 
-class Alloc : public ::testing::Test
+class SceneSolidsAlloc : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -67,7 +67,7 @@ class Alloc : public ::testing::Test
     }
 };
 
-TEST_F(Alloc, FourArraysOfFacetsPlusOneDoublesFreedBeforeReturn)
+TEST_F(SceneSolidsAlloc, FourArraysOfFacetsPlusOneDoublesFreedBeforeReturn)
 {
     watch(0, drawCylinder, 40);
     ASSERT_EQ(requests.size(), 4u);
@@ -77,7 +77,7 @@ TEST_F(Alloc, FourArraysOfFacetsPlusOneDoublesFreedBeforeReturn)
     EXPECT_EQ(gldVertexCount(), 6 * 40);
 }
 
-TEST_F(Alloc, EachFailureSkipsTheSolidAndLeaksNothing)
+TEST_F(SceneSolidsAlloc, EachFailureSkipsTheSolidAndLeaksNothing)
 {
     for (auto draw : {drawCylinder, drawCone})
         for (int fail = 1; fail <= 4; fail++) {
@@ -89,14 +89,14 @@ TEST_F(Alloc, EachFailureSkipsTheSolidAndLeaksNothing)
         }
 }
 
-TEST_F(Alloc, TheNextFrameDrawsAgain)
+TEST_F(SceneSolidsAlloc, TheNextFrameDrawsAgain)
 {
     watch(2, drawCone, 40);
     watch(0, drawCone, 40);
     EXPECT_EQ(gldVertexCount(), 5 * 40);
 }
 
-TEST_F(Alloc, HugeCountsAskForABoundedAllocation)
+TEST_F(SceneSolidsAlloc, HugeCountsAskForABoundedAllocation)
 {
     gldSetRecording(false);
     watch(0, drawCylinder, 2147483647);
@@ -106,7 +106,7 @@ TEST_F(Alloc, HugeCountsAskForABoundedAllocation)
 }
 
 // Large rings come from the heap, not from a fresh kernel mapping each frame.
-TEST_F(Alloc, LargeRingsStayOnTheHeapOnceTuned)
+TEST_F(SceneSolidsAlloc, LargeRingsStayOnTheHeapOnceTuned)
 {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     GTEST_SKIP() << "glibc's own allocator is not the one in use";

@@ -4,6 +4,8 @@
 namespace
 {
 
+using ViewKeys = Fresh;
+
 const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
 
 struct Rot {
@@ -24,11 +26,11 @@ struct LetterCase {
     Rot after;
 };
 
-class Letter : public Fresh, public ::testing::WithParamInterface<LetterCase>
+class ViewKeysLetter : public Fresh, public ::testing::WithParamInterface<LetterCase>
 {
 };
 
-TEST_P(Letter, TurnsTwoDegreesWhateverTheModifiers)
+TEST_P(ViewKeysLetter, TurnsTwoDegreesWhateverTheModifiers)
 {
     for (int held : {0, S, C, A, S | C | A}) {
         resetViewState();
@@ -38,12 +40,12 @@ TEST_P(Letter, TurnsTwoDegreesWhateverTheModifiers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Letter,
+INSTANTIATE_TEST_SUITE_P(Keys, ViewKeysLetter,
                          ::testing::Values(LetterCase{'x', {2, 0, 0}}, LetterCase{'X', {-2, 0, 0}},
                                            LetterCase{'y', {0, 2, 0}}, LetterCase{'Y', {0, -2, 0}},
                                            LetterCase{'z', {0, 0, 2}}, LetterCase{'Z', {0, 0, -2}}));
 
-TEST_F(Fresh, ThreeXThenThreeCapitalXComeBack)
+TEST_F(ViewKeys, ThreeXThenThreeCapitalXComeBack)
 {
     for (int i = 0; i < 3; i++)
         viewHandleKey('x', 0, 0);
@@ -53,7 +55,7 @@ TEST_F(Fresh, ThreeXThenThreeCapitalXComeBack)
     EXPECT_EQ(viewState()->keyRotX, 0.0f);
 }
 
-TEST_F(Fresh, ShiftEnterIsTakenAndChangesNothing)
+TEST_F(ViewKeys, ShiftEnterIsTakenAndChangesNothing)
 {
     gldSetModifiers(S);
     EXPECT_EQ(viewHandleKey(13, 0, 0), 1);
@@ -62,7 +64,7 @@ TEST_F(Fresh, ShiftEnterIsTakenAndChangesNothing)
     EXPECT_EQ(viewHandleKey(13, 0, 0), 0); // Enter alone is not the kit's
 }
 
-TEST_F(Fresh, OtherAsciiKeysAreNotTakenButSetTheMode)
+TEST_F(ViewKeys, OtherAsciiKeysAreNotTakenButSetTheMode)
 {
     for (int k : {int('a'), int('+'), int('-'), int(' '), int('w'), 0, 255}) {
         gldSetModifiers(A);
@@ -72,7 +74,7 @@ TEST_F(Fresh, OtherAsciiKeysAreNotTakenButSetTheMode)
     expectKeyRot({0, 0, 0});
 }
 
-TEST_F(Fresh, EscapeEndsTheProcessWithStatusZero)
+TEST_F(ViewKeys, EscapeEndsTheProcessWithStatusZero)
 {
     EXPECT_EXIT(viewHandleKey(27, 0, 0), ::testing::ExitedWithCode(0), "");
 }
@@ -83,11 +85,11 @@ struct TurnCase {
     Rot after;
 };
 
-class Turn : public Fresh, public ::testing::WithParamInterface<TurnCase>
+class ViewKeysTurn : public Fresh, public ::testing::WithParamInterface<TurnCase>
 {
 };
 
-TEST_P(Turn, TurnsByTheStepOfTheMode)
+TEST_P(ViewKeysTurn, TurnsByTheStepOfTheMode)
 {
     gldSetModifiers(GetParam().held);
     EXPECT_EQ(viewHandleSpecial(GetParam().key, 0, 0), 1);
@@ -95,7 +97,7 @@ TEST_P(Turn, TurnsByTheStepOfTheMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OneAndTenDegrees, Turn,
+    OneAndTenDegrees, ViewKeysTurn,
     ::testing::Values(TurnCase{GLUT_KEY_LEFT, 0, {0, -1, 0}}, TurnCase{GLUT_KEY_RIGHT, 0, {0, 1, 0}},
                       TurnCase{GLUT_KEY_UP, 0, {-1, 0, 0}}, TurnCase{GLUT_KEY_DOWN, 0, {1, 0, 0}},
                       TurnCase{GLUT_KEY_PAGE_UP, 0, {0, 0, -1}}, TurnCase{GLUT_KEY_PAGE_DOWN, 0, {0, 0, 1}},
@@ -113,12 +115,12 @@ struct PresetCase {
     Rot preset;
 };
 
-class Preset : public Fresh, public ::testing::WithParamInterface<PresetCase>
+class ViewKeysPreset : public Fresh, public ::testing::WithParamInterface<PresetCase>
 {
 };
 
 // Presets clear the drag rotations but keep the user's pan and zoom.
-TEST_P(Preset, CtrlSnapsToThePreset)
+TEST_P(ViewKeysPreset, CtrlSnapsToThePreset)
 {
     ViewState *s = viewState();
     s->rotX = 11, s->rotY = 22, s->rotZ = 33, s->keyRotX = 5, s->keyRotY = 6, s->keyRotZ = 7;
@@ -135,12 +137,12 @@ TEST_P(Preset, CtrlSnapsToThePreset)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SixKeys, Preset,
+    SixKeys, ViewKeysPreset,
     ::testing::Values(PresetCase{GLUT_KEY_LEFT, {0, 0, 0}}, PresetCase{GLUT_KEY_UP, {0, 0, 0}},
                       PresetCase{GLUT_KEY_RIGHT, {0, 180, 0}}, PresetCase{GLUT_KEY_DOWN, {180, 0, 0}},
                       PresetCase{GLUT_KEY_PAGE_UP, {0, 0, 180}}, PresetCase{GLUT_KEY_PAGE_DOWN, {0, 0, 0}}));
 
-TEST_F(Fresh, OtherSpecialKeysAreNotTakenAndRequestNoRedraw)
+TEST_F(ViewKeys, OtherSpecialKeysAreNotTakenAndRequestNoRedraw)
 {
     viewState()->keyRotY = 3;
     for (int held : {0, S, C, A, S | C, C | A}) {
@@ -156,7 +158,7 @@ TEST_F(Fresh, OtherSpecialKeysAreNotTakenAndRequestNoRedraw)
     expectKeyRot({0, 3, 0});
 }
 
-TEST_F(Fresh, SpecialCallbackRedrawsWhenTaken)
+TEST_F(ViewKeys, SpecialCallbackRedrawsWhenTaken)
 {
     viewSpecial(GLUT_KEY_LEFT, 0, 0);
     EXPECT_EQ(gldRedisplays(), 1);
@@ -167,7 +169,7 @@ TEST_F(Fresh, SpecialCallbackRedrawsWhenTaken)
 }
 
 // A key during a drag changes the mode the rest of the drag uses.
-TEST_F(Fresh, KeyEventsRewriteTheDragMode)
+TEST_F(ViewKeys, KeyEventsRewriteTheDragMode)
 {
     gldSetModifiers(S);
     viewHandleMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);

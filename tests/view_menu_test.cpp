@@ -4,7 +4,9 @@
 namespace
 {
 
-TEST_F(Fresh, MenuHasOneEntryQuitterOnTheRightButton)
+using ViewMenu = Fresh;
+
+TEST_F(ViewMenu, MenuHasOneEntryQuitterOnTheRightButton)
 {
     viewCreateMenu();
     EXPECT_EQ(gldCallNames(),
@@ -15,13 +17,13 @@ TEST_F(Fresh, MenuHasOneEntryQuitterOnTheRightButton)
     EXPECT_EQ(gldCallbacks().menu, &viewMenu);
 }
 
-TEST_F(Fresh, QuitterEndsTheProcessWithStatusZero)
+TEST_F(ViewMenu, QuitterEndsTheProcessWithStatusZero)
 {
     viewCreateMenu();
     EXPECT_EXIT(gldCallbacks().menu(0), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(Fresh, UnknownMenuValuesAreIgnored)
+TEST_F(ViewMenu, UnknownMenuValuesAreIgnored)
 {
     // Only reaching the final exit(7) proves the other values returned.
     EXPECT_EXIT((viewMenu(1), viewMenu(-1), exit(7)), ::testing::ExitedWithCode(7), "");

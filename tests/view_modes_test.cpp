@@ -4,16 +4,18 @@
 namespace
 {
 
+using ViewModes = Fresh;
+
 struct ModeCase {
     int held;
     int mode;
 };
 
-class ModifierMode : public Fresh, public ::testing::WithParamInterface<ModeCase>
+class ViewModesFromModifiers : public Fresh, public ::testing::WithParamInterface<ModeCase>
 {
 };
 
-TEST_P(ModifierMode, MapsHeldKeysToMode)
+TEST_P(ViewModesFromModifiers, MapsHeldKeysToMode)
 {
     gldSetModifiers(GetParam().held);
     EXPECT_EQ(viewModifierMode(), GetParam().mode);
@@ -21,14 +23,14 @@ TEST_P(ModifierMode, MapsHeldKeysToMode)
 
 const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
 
-INSTANTIATE_TEST_SUITE_P(AllCombinations, ModifierMode,
+INSTANTIATE_TEST_SUITE_P(AllCombinations, ViewModesFromModifiers,
                          ::testing::Values(ModeCase{0, MODE_NONE}, ModeCase{S, MODE_SHIFT},
                                            ModeCase{S | A, MODE_SHIFT}, ModeCase{S | C, MODE_SHIFT_CTRL},
                                            ModeCase{C, MODE_CTRL}, ModeCase{A, MODE_ALT},
                                            ModeCase{C | A, MODE_CTRL_ALT},
                                            ModeCase{S | C | A, MODE_CTRL_ALT}));
 
-TEST_F(Fresh, ModeConstantsHaveTheirDocumentedValues)
+TEST_F(ViewModes, ModeConstantsHaveTheirDocumentedValues)
 {
     EXPECT_EQ(MODE_NONE, 0);
     EXPECT_EQ(MODE_SHIFT, 1);
@@ -39,7 +41,7 @@ TEST_F(Fresh, ModeConstantsHaveTheirDocumentedValues)
 }
 
 // What a new process starts with, read from the kit itself.
-TEST_F(Fresh, StateStartsWithTheDocumentedValues)
+TEST_F(ViewModes, StateStartsWithTheDocumentedValues)
 {
     const ViewState &s = initialViewState();
     EXPECT_EQ(s.button, 0);
@@ -59,7 +61,7 @@ TEST_F(Fresh, StateStartsWithTheDocumentedValues)
     EXPECT_EQ(initialFacetCount(), 40);
 }
 
-TEST_F(Fresh, SettersStoreVolumeWithSinglePrecisionRoundingAndPanGain)
+TEST_F(ViewModes, SettersStoreVolumeWithSinglePrecisionRoundingAndPanGain)
 {
     viewSetVolume(-1.3f, 1.3f, -0.7f, 0.9f, -500.0f, 500.0f);
     viewSetPanFactor(0.5f);

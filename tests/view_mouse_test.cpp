@@ -11,9 +11,9 @@ namespace
 const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
 const double VOLUME = 2.0 * 1.3; // width of the application's view volume
 
-using Mouse = Started;
+using ViewMouse = Started;
 
-TEST_F(Mouse, PlainLeftPressIsSampledButNotTaken)
+TEST_F(ViewMouse, PlainLeftPressIsSampledButNotTaken)
 {
     press(GLUT_LEFT_BUTTON, 120, 80, 0);
     const ViewState *s = viewState();
@@ -27,7 +27,7 @@ TEST_F(Mouse, PlainLeftPressIsSampledButNotTaken)
     EXPECT_EQ(gldRedisplays(), 0); // no drag armed
 }
 
-TEST_F(Mouse, ShiftDragRotatesOneDegreePerPixel)
+TEST_F(ViewMouse, ShiftDragRotatesOneDegreePerPixel)
 {
     press(GLUT_LEFT_BUTTON, 100, 100, S);
     EXPECT_EQ(gldRedisplays(), 1);
@@ -45,7 +45,7 @@ TEST_F(Mouse, ShiftDragRotatesOneDegreePerPixel)
     EXPECT_EQ(viewState()->rotY, 20.0f);
 }
 
-TEST_F(Mouse, ShiftCtrlDragRollsAboutZAndTurnsAboutX)
+TEST_F(ViewMouse, ShiftCtrlDragRollsAboutZAndTurnsAboutX)
 {
     drag(S | C, 50, 50, 75, 40);
     EXPECT_EQ(viewState()->rotZ, 25.0f);
@@ -53,7 +53,7 @@ TEST_F(Mouse, ShiftCtrlDragRollsAboutZAndTurnsAboutX)
     EXPECT_EQ(viewState()->rotY, 0.0f);
 }
 
-TEST_F(Mouse, CtrlDragZoomsByTwoPercentPerFivePixels)
+TEST_F(ViewMouse, CtrlDragZoomsByTwoPercentPerFivePixels)
 {
     press(GLUT_LEFT_BUTTON, 100, 100, C);
     gldCallbacks().motion(160, 105); // horizontal motion plays no part
@@ -70,7 +70,7 @@ TEST_F(Mouse, CtrlDragZoomsByTwoPercentPerFivePixels)
     EXPECT_NEAR(viewState()->scale, std::pow(1.02, 2.4), 1e-6);
 }
 
-TEST_F(Mouse, AltDragAcrossTheWindowPansTheWholeVolume)
+TEST_F(ViewMouse, AltDragAcrossTheWindowPansTheWholeVolume)
 {
     press(GLUT_LEFT_BUTTON, 0, 0, A);
     gldCallbacks().motion(300, 300);
@@ -78,7 +78,7 @@ TEST_F(Mouse, AltDragAcrossTheWindowPansTheWholeVolume)
     EXPECT_NEAR(viewState()->panY, -VOLUME, 1e-5); // window y grows down
 }
 
-TEST_F(Mouse, AltDragInAWideWindowStillFollowsThePointer)
+TEST_F(ViewMouse, AltDragInAWideWindowStillFollowsThePointer)
 {
     gldCallbacks().reshape(600, 300);
     gldSetWindowSize(600, 300);
@@ -88,7 +88,7 @@ TEST_F(Mouse, AltDragInAWideWindowStillFollowsThePointer)
     EXPECT_NEAR(viewState()->panY, -30 * VOLUME / 300, 1e-6);
 }
 
-TEST_F(Mouse, PanGainScalesThePan)
+TEST_F(ViewMouse, PanGainScalesThePan)
 {
     viewSetPanFactor(0.5f);
     press(GLUT_LEFT_BUTTON, 0, 0, A);
@@ -96,7 +96,7 @@ TEST_F(Mouse, PanGainScalesThePan)
     EXPECT_NEAR(viewState()->panX, 0.5 * VOLUME / 2, 1e-6);
 }
 
-TEST_F(Mouse, CtrlAltDragTracksThePointerAndChangesNothingElse)
+TEST_F(ViewMouse, CtrlAltDragTracksThePointerAndChangesNothingElse)
 {
     press(GLUT_LEFT_BUTTON, 10, 10, C | A);
     gldCallbacks().motion(90, 70);
@@ -113,7 +113,7 @@ TEST_F(Mouse, CtrlAltDragTracksThePointerAndChangesNothingElse)
 }
 
 // Releasing Shift before the button leaves the drag armed with no mode.
-TEST_F(Mouse, ModifierReleasedFirstLeavesAStaleDrag)
+TEST_F(ViewMouse, ModifierReleasedFirstLeavesAStaleDrag)
 {
     press(GLUT_LEFT_BUTTON, 10, 20, S);
     release(GLUT_LEFT_BUTTON, 40, 50, 0);
@@ -137,7 +137,7 @@ TEST_F(Mouse, ModifierReleasedFirstLeavesAStaleDrag)
     EXPECT_EQ(viewState()->scale, 1.02f);
 }
 
-TEST_F(Mouse, OtherButtonsAreOnlyRecorded)
+TEST_F(ViewMouse, OtherButtonsAreOnlyRecorded)
 {
     press(GLUT_LEFT_BUTTON, 0, 0, S);
     press(GLUT_MIDDLE_BUTTON, 0, 0, S);
@@ -153,7 +153,7 @@ TEST_F(Mouse, OtherButtonsAreOnlyRecorded)
 }
 
 // Differences of any two ints GLUT can pass are exact.
-TEST_F(Mouse, ExtremePointerPositionsDoNotOverflow)
+TEST_F(ViewMouse, ExtremePointerPositionsDoNotOverflow)
 {
     press(GLUT_LEFT_BUTTON, INT_MIN, INT_MAX, S);
     gldCallbacks().motion(INT_MAX, INT_MIN);
@@ -165,7 +165,7 @@ TEST_F(Mouse, ExtremePointerPositionsDoNotOverflow)
 }
 
 // A scale of infinity or zero could never be zoomed back: such a step is refused.
-TEST_F(Mouse, ZoomNeverLeavesTheUsableRange)
+TEST_F(ViewMouse, ZoomNeverLeavesTheUsableRange)
 {
     drag(C, 0, INT_MIN, 0, INT_MAX);
     EXPECT_EQ(viewState()->scale, 1.0f);
@@ -179,7 +179,7 @@ TEST_F(Mouse, ZoomNeverLeavesTheUsableRange)
     EXPECT_LT(viewState()->scale, FLT_MAX / 50);
 }
 
-TEST_F(Mouse, PanWithNoWindowWidthDoesNothing)
+TEST_F(ViewMouse, PanWithNoWindowWidthDoesNothing)
 {
     gldSetWindowSize(0, 0);
     drag(A, 0, 0, 100, 100);

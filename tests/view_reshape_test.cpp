@@ -7,12 +7,18 @@
 namespace
 {
 
+using ViewReshape = Fresh;
+
+// The application's 1.3, as the kit stores it: the nearest single-precision
+// value, widened.  Scaling it by whole ratios (2, 4, 1000) is exact in double.
+const double V = 1.3f;
+
 struct ReshapeCase {
     int width, height;
-    double left, right, bottom, top; // the application's +-1.3 volume
+    double left, right, bottom, top; // exactly what glOrtho must receive
 };
 
-class Reshape : public Fresh, public ::testing::WithParamInterface<ReshapeCase>
+class ViewReshapeSizes : public Fresh, public ::testing::WithParamInterface<ReshapeCase>
 {
   protected:
     void SetUp() override
@@ -22,7 +28,7 @@ class Reshape : public Fresh, public ::testing::WithParamInterface<ReshapeCase>
     }
 };
 
-TEST_P(Reshape, LoadsViewportAndScaledOrtho)
+TEST_P(ViewReshapeSizes, LoadsViewportAndScaledOrtho)
 {
     const ReshapeCase c = GetParam();
     viewReshape(c.width, c.height);
@@ -34,28 +40,30 @@ TEST_P(Reshape, LoadsViewportAndScaledOrtho)
     EXPECT_EQ(calls[1].args[0], GL_PROJECTION);
     EXPECT_EQ(calls[4].args[0], GL_MODELVIEW);
     const std::vector<double> &o = calls[3].args;
-    // 1.3 is stored as a float: relative error up to about 4e-8.
-    EXPECT_NEAR(o[0], c.left, 1e-7 * std::fabs(c.left));
-    EXPECT_NEAR(o[1], c.right, 1e-7 * std::fabs(c.right));
-    EXPECT_NEAR(o[2], c.bottom, 1e-7 * std::fabs(c.bottom));
-    EXPECT_NEAR(o[3], c.top, 1e-7 * std::fabs(c.top));
+    EXPECT_EQ(o[0], c.left);
+    EXPECT_EQ(o[1], c.right);
+    EXPECT_EQ(o[2], c.bottom);
+    EXPECT_EQ(o[3], c.top);
     EXPECT_EQ(o[4], -500.0);
     EXPECT_EQ(o[5], 500.0);
     // One pixel spans the same distance across and down.
     EXPECT_NEAR((o[1] - o[0]) / c.width, (o[3] - o[2]) / c.height, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Reshape,
-                         ::testing::Values(ReshapeCase{300, 300, -1.3, 1.3, -1.3, 1.3},
-                                           ReshapeCase{600, 300, -2.6, 2.6, -1.3, 1.3},
-                                           ReshapeCase{300, 600, -1.3, 1.3, -2.6, 2.6},
-                                           ReshapeCase{1, 1000, -1.3, 1.3, -1300, 1300},
-                                           ReshapeCase{400, 100, -5.2, 5.2, -1.3, 1.3}),
-                         [](const ::testing::TestParamInfo<ReshapeCase> &i) {
-                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ViewReshapeSizes,
+    ::testing::Values(ReshapeCase{300, 300, -V, V, -V, V}, ReshapeCase{600, 300, -2 * V, 2 * V, -V, V},
+                      ReshapeCase{300, 600, -V, V, -2 * V, 2 * V},
+                      ReshapeCase{1, 1000, -V, V, -1000 * V, 1000 * V},
+                      ReshapeCase{400, 100, -4 * V, 4 * V, -V, V},
+                      // V * 301 / 300; the ratio taken first,
+                      // V * (301 / 300.0), is one bit further out.
+                      ReshapeCase{301, 300, -1.3043332854906717, 1.3043332854906717, -V, V}),
+    [](const ::testing::TestParamInfo<ReshapeCase> &i) {
+        return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+    });
 
-TEST_F(Fresh, SquareWindowGivesExactlyTheStoredVolume)
+TEST_F(ViewReshape, SquareWindowGivesExactlyTheStoredVolume)
 {
     viewSetVolume(-1.3f, 1.3f, -1.3f, 1.3f, -500.0f, 500.0f);
     viewReshape(300, 300);
@@ -64,7 +72,7 @@ TEST_F(Fresh, SquareWindowGivesExactlyTheStoredVolume)
 }
 
 // Bounds come from the stored request every time, never from the last result.
-TEST_F(Fresh, RepeatedResizesDoNotDrift)
+TEST_F(ViewReshape, RepeatedResizesDoNotDrift)
 {
     viewSetVolume(-1.3f, 1.3f, -1.3f, 1.3f, -500.0f, 500.0f);
     for (int i = 0; i < 50; i++) {
@@ -78,7 +86,7 @@ TEST_F(Fresh, RepeatedResizesDoNotDrift)
 }
 
 // A minimised window: the last good projection stays, nothing infinite reaches GL.
-TEST_F(Fresh, ZeroSizeKeepsTheLastProjection)
+TEST_F(ViewReshape, ZeroSizeKeepsTheLastProjection)
 {
     viewSetVolume(-1.3f, 1.3f, -1.3f, 1.3f, -500.0f, 500.0f);
     viewReshape(600, 300);
@@ -92,7 +100,7 @@ TEST_F(Fresh, ZeroSizeKeepsTheLastProjection)
     EXPECT_EQ(gldNonFinite(), 0);
 }
 
-TEST_F(Fresh, ExtremeSizesStayFinite)
+TEST_F(ViewReshape, ExtremeSizesStayFinite)
 {
     viewSetVolume(-1.3f, 1.3f, -1.3f, 1.3f, -500.0f, 500.0f);
     viewReshape(INT_MAX, 1);

@@ -6,6 +6,8 @@
 namespace
 {
 
+using ViewTransform = Fresh;
+
 void expectCall(const GldCall &c, const char *name, std::vector<double> args)
 {
     EXPECT_EQ(c.name, name);
@@ -14,7 +16,7 @@ void expectCall(const GldCall &c, const char *name, std::vector<double> args)
         EXPECT_EQ(c.args[i], args[i]) << name << " arg " << i;
 }
 
-TEST_F(Fresh, MouseTransformIsTranslateRotateXYZThenScale)
+TEST_F(ViewTransform, MouseTransformIsTranslateRotateXYZThenScale)
 {
     ViewState *s = viewState();
     s->panX = 0.25f, s->panY = -0.5f, s->rotX = 10, s->rotY = 20, s->rotZ = 30, s->scale = 1.5f;
@@ -28,7 +30,7 @@ TEST_F(Fresh, MouseTransformIsTranslateRotateXYZThenScale)
     expectCall(c[4], "glScalef", {1.5, 1.5, 1.5});
 }
 
-TEST_F(Fresh, KeyRotationsAreXYZInThatOrder)
+TEST_F(ViewTransform, KeyRotationsAreXYZInThatOrder)
 {
     ViewState *s = viewState();
     s->keyRotX = 4, s->keyRotY = -6, s->keyRotZ = 180;
@@ -42,7 +44,7 @@ TEST_F(Fresh, KeyRotationsAreXYZInThatOrder)
 
 // T(1,2,0) Rx(90) S(2) Rx(0) Ry(90): the key rotation acts inside the scale.
 // (1,0,0) -Ry(90)-> (0,0,-1) -S-> (0,0,-2) -Rx(90)-> (0,2,0) -T-> (1,4,0).
-TEST_F(Fresh, ComposedTransformMovesAPointWhereTheRotationsPutIt)
+TEST_F(ViewTransform, ComposedTransformMovesAPointWhereTheRotationsPutIt)
 {
     ViewState *s = viewState();
     s->panX = 1, s->panY = 2, s->rotX = 90, s->scale = 2, s->keyRotY = 90;
@@ -56,7 +58,7 @@ TEST_F(Fresh, ComposedTransformMovesAPointWhereTheRotationsPutIt)
     EXPECT_NEAR(out[2], 0, 1e-6);
 }
 
-TEST_F(Fresh, InitialStateIsTheIdentityTransform)
+TEST_F(ViewTransform, InitialStateIsTheIdentityTransform)
 {
     viewApplyMouseTransform();
     viewApplyKeyRotations();

@@ -1,80 +1,14 @@
-// The real viewer on a real X server, driven with real input.  Expected
-// pixels come from the geometry: with the 300 x 300 window the +-1.3 volume
-// puts 300 / 2.6 pixels in one unit, origin at the window's centre.
+// The real viewer on a bare X server, driven with real input.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "scene_picture.h"
 #include "xharness.h"
 
 namespace
 {
-
-const double PX = 300.0 / 2.6; // pixels per view-volume unit
-const double TOL = 1.5;        // pixels: rasterisation and edge shading
-
-double colOf(double x, double centre = 150) { return centre + x * PX; }
-double rowOf(double y, double centre = 150) { return centre - y * PX; }
-// Where a silhouette leaves a 300-pixel window, the window's edge bounds it.
-double inside(double v, double size = 300) { return std::min(std::max(v, 0.0), size); }
-
-// Runs of pixels that are not the grey background along one row or column.
-struct Stretch {
-    int first, last; // inclusive
-};
-
-std::vector<Stretch> runs(const Picture &p, bool alongRow, int index)
-{
-    std::vector<Stretch> out;
-    const int n = alongRow ? p.width : p.height;
-    for (int i = 0; i < n; i++) {
-        const Rgb c = alongRow ? p.at(i, index) : p.at(index, i);
-        if (shadeOf(c) == Shade::Grey) continue;
-        if (!out.empty() && out.back().last == i - 1)
-            out.back().last = i;
-        else
-            out.push_back({i, i});
-    }
-    return out;
-}
-
-// The solid's silhouette along a line: from its first to its last pixel.
-Stretch extent(const Picture &p, bool alongRow, int index)
-{
-    const std::vector<Stretch> r = runs(p, alongRow, index);
-    if (r.empty()) return {-1, -1};
-    return {r.front().first, r.back().last};
-}
-Stretch rowExtent(const Picture &p, double y, double centre = 150)
-{
-    return extent(p, true, int(rowOf(y, centre)));
-}
-Stretch colExtent(const Picture &p, double x, double centre = 150)
-{
-    return extent(p, false, int(colOf(x, centre)));
-}
-
-// Edges given as continuous coordinates: a run covers [first, last + 1).
-::testing::AssertionResult spans(Stretch r, double lo, double hi, double tol = TOL)
-{
-    if (r.first >= 0 && std::abs(r.first - lo) <= tol && std::abs(r.last + 1 - hi) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "run " << r.first << ".." << r.last + 1 << ", expected " << lo << ".." << hi;
-}
-
-Shade shadeAt(const Picture &p, double x, double y, double cx = 150, double cy = 150)
-{
-    return shadeOf(p.at(int(colOf(x, cx)), int(rowOf(y, cy))));
-}
-
-// Cylinder: x -0.4..0.4, y 0.3..1.1.  Cone: apex (0, 0.3), base y -1.1.
-bool showsStartPicture(const Picture &p)
-{
-    return spans(rowExtent(p, 0.7), colOf(-0.4), colOf(0.4)) &&
-           spans(colExtent(p, -0.2), rowOf(1.1), rowOf(-1.1), 2.0);
-}
 
 class ViewerE2E : public ::testing::Test
 {
@@ -90,17 +24,9 @@ class ViewerE2E : public ::testing::Test
         viewer = std::make_unique<Viewer>(server->display());
         ASSERT_TRUE(viewer->started()) << "viewer window did not appear";
         viewer->move(150, 150); // focus follows the pointer
-        ASSERT_TRUE(viewer->waitFor(showsStartPicture, 15000, &start));
+        ASSERT_TRUE(viewer->waitFor(showsStartPicture, &start));
     }
     void TearDown() override { viewer.reset(); }
-
-    // Waits until the picture satisfies ok; fails the test with what it last saw.
-    Picture await(const std::function<bool(const Picture &)> &ok, const char *what)
-    {
-        Picture last;
-        EXPECT_TRUE(viewer->waitFor(ok, 15000, &last)) << "timed out waiting for: " << what;
-        return last;
-    }
 
     static Xvfb *server;
     std::unique_ptr<Viewer> viewer;
@@ -161,9 +87,10 @@ TEST_F(ViewerE2E, RedrawsWithoutChangesGiveIdenticalPictures)
     viewer->key("w");
     viewer->key("x");
     Picture turned;
-    ASSERT_TRUE(viewer->waitForChange(start, 15000, &turned));
+    ASSERT_TRUE(viewer->waitForChange(start, &turned));
     viewer->key("X");
-    await([&](const Picture &q) { return q == start; }, "the start picture again");
+    await(
+        *viewer, [&](const Picture &q) { return q == start; }, "the start picture again");
 }
 
 // Shift drag 60 pixels down: rotX 60.  The top cap's far rim rises to
@@ -172,9 +99,9 @@ TEST_F(ViewerE2E, ShiftDragRotatesAboutTheScreenX)
 {
     viewer->drag(150, 150, 150, 210, {"Shift_L"});
     const double top = 1.1 * 0.5 + 0.4 * std::sqrt(3.0) / 2;
-    const Picture p =
-        await([&](const Picture &q) { return spans(colExtent(q, 0), rowOf(top), rowOf(-top), 2); },
-              "rotated by 60 degrees about x");
+    const Picture p = await(
+        *viewer, [&](const Picture &q) { return spans(colExtent(q, 0), rowOf(top), rowOf(-top), 2); },
+        "rotated by 60 degrees about x");
     EXPECT_TRUE(spans(colExtent(p, 0), rowOf(top), rowOf(-top), 2));
 }
 
@@ -182,9 +109,9 @@ TEST_F(ViewerE2E, ShiftDragRotatesAboutTheScreenX)
 TEST_F(ViewerE2E, ShiftCtrlDragRolls)
 {
     viewer->drag(100, 150, 190, 150, {"Shift_L", "Control_L"});
-    const Picture p =
-        await([](const Picture &q) { return spans(rowExtent(q, 0), colOf(-1.1), colOf(1.1), 2); },
-              "rolled by 90 degrees");
+    const Picture p = await(
+        *viewer, [](const Picture &q) { return spans(rowExtent(q, 0), colOf(-1.1), colOf(1.1), 2); },
+        "rolled by 90 degrees");
     EXPECT_EQ(shadeAt(p, -0.7, 0.2), Shade::Blue);
     EXPECT_EQ(shadeAt(p, 0.5, 0.1), Shade::Red);
     EXPECT_TRUE(spans(colExtent(p, -0.7), rowOf(0.4), rowOf(-0.4)));
@@ -195,57 +122,47 @@ TEST_F(ViewerE2E, CtrlDragZoomsByTwoPercentPerFivePixels)
 {
     viewer->drag(150, 100, 150, 150, {"Control_L"});
     const double s = std::pow(1.02, 10);
-    const Picture p =
-        await([&](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4 * s), colOf(0.4 * s)); },
-              "zoomed in");
+    const Picture p = await(
+        *viewer, [&](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4 * s), colOf(0.4 * s)); },
+        "zoomed in");
     EXPECT_TRUE(spans(colExtent(p, -0.2), inside(rowOf(1.1 * s)), inside(rowOf(-1.1 * s)), 2));
     viewer->drag(150, 150, 150, 100, {"Control_L"});
-    await(showsStartPicture, "zoomed back");
+    await(*viewer, showsStartPicture, "zoomed back");
 }
 
-// Alt drag 40 right and 30 down: the scene follows the pointer exactly.
-TEST_F(ViewerE2E, AltDragPansWithThePointer)
-{
-    viewer->drag(100, 100, 140, 130, {"Alt_L"});
-    const Picture p = await(
-        [](const Picture &q) {
-            return spans(extent(q, true, int(rowOf(0.7)) + 30), colOf(-0.4) + 40, colOf(0.4) + 40);
-        },
-        "panned by (40, 30)");
-    EXPECT_TRUE(spans(extent(p, false, int(colOf(-0.2)) + 40), rowOf(1.1) + 30, inside(rowOf(-1.1) + 30), 2));
-}
+TEST_F(ViewerE2E, AltDragPansWithThePointer) { expectAltDragPansWithThePointer(*viewer); }
 
 // Drags that must change nothing, proven by a later 40-pixel pan landing
 // exactly 40 pixels from the start.
-void expectOnlyTheMarkerPan(ViewerE2E *, Viewer &v)
+void expectOnlyTheMarkerPan(Viewer &v)
 {
     v.drag(100, 100, 140, 100, {"Alt_L"});
     Picture last;
     EXPECT_TRUE(v.waitFor(
-        [](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4) + 40, colOf(0.4) + 40); }, 15000,
-        &last))
+        [](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4) + 40, colOf(0.4) + 40); }, &last))
         << "picture after the marker pan: " << rowExtent(last, 0.7).first;
 }
 
 TEST_F(ViewerE2E, CtrlAltDragChangesNothing)
 {
     viewer->drag(60, 60, 200, 220, {"Control_L", "Alt_L"});
-    expectOnlyTheMarkerPan(this, *viewer);
+    expectOnlyTheMarkerPan(*viewer);
 }
 
 TEST_F(ViewerE2E, PlainDragChangesNothing)
 {
     viewer->drag(60, 60, 200, 220);
-    expectOnlyTheMarkerPan(this, *viewer);
+    expectOnlyTheMarkerPan(*viewer);
 }
 
 TEST_F(ViewerE2E, LetterKeysTurnAndTurnBack)
 {
     viewer->key("x", {}, 3);
     Picture turned;
-    ASSERT_TRUE(viewer->waitForChange(start, 15000, &turned));
+    ASSERT_TRUE(viewer->waitForChange(start, &turned));
     viewer->key("X", {}, 3);
-    await([&](const Picture &q) { return q == start; }, "the start picture again");
+    await(
+        *viewer, [&](const Picture &q) { return q == start; }, "the start picture again");
 }
 
 // Up turns -1 degree about x, Alt+Up -10.  The reference is the same turn
@@ -257,17 +174,21 @@ TEST_F(ViewerE2E, ArrowsTurnOneDegreeAndTenWithAlt)
     const double top = 1.1 * std::sqrt(3.0) / 2 + 0.4 * 0.5;
     viewer->drag(150, 150, 150, 120, {"Shift_L"}, 1);
     Picture turned;
-    ASSERT_TRUE(viewer->waitForChange(start, 15000, &turned));
+    ASSERT_TRUE(viewer->waitForChange(start, &turned));
     EXPECT_TRUE(spans(colExtent(turned, 0), rowOf(top), rowOf(-top), 2));
     viewer->drag(150, 120, 150, 150, {"Shift_L"}, 1);
-    await([&](const Picture &q) { return q == start; }, "turned back by the drag");
+    await(
+        *viewer, [&](const Picture &q) { return q == start; }, "turned back by the drag");
 
     viewer->key("Up", {}, 30);
-    await([&](const Picture &q) { return q == turned; }, "Up x30 equal to the 30-degree turn");
+    await(
+        *viewer, [&](const Picture &q) { return q == turned; }, "Up x30 equal to the 30-degree turn");
     viewer->key("Down", {}, 30);
-    await([&](const Picture &q) { return q == start; }, "Down x30 back to the start");
+    await(
+        *viewer, [&](const Picture &q) { return q == start; }, "Down x30 back to the start");
     viewer->key("Up", {"Alt_L"}, 3);
-    await([&](const Picture &q) { return q == turned; }, "Alt+Up x3 equal to the 30-degree turn");
+    await(
+        *viewer, [&](const Picture &q) { return q == turned; }, "Alt+Up x3 equal to the 30-degree turn");
 }
 
 // After a pan of 40 px, a zoom of 1.02^10 and a turn, Ctrl+Down shows the
@@ -280,6 +201,7 @@ TEST_F(ViewerE2E, CtrlArrowSnapsToAPresetKeepingPanAndZoom)
     viewer->key("Down", {"Control_L"});
     const double s = std::pow(1.02, 10), cx = 190;
     const Picture p = await(
+        *viewer,
         [&](const Picture &q) {
             return spans(rowExtent(q, -0.7), colOf(-0.4 * s, cx), colOf(0.4 * s, cx)) &&
                    shadeAt(q, -0.2, -0.7, cx) == Shade::Blue;
@@ -294,12 +216,15 @@ TEST_F(ViewerE2E, CtrlArrowSnapsToAPresetKeepingPanAndZoom)
 TEST_F(ViewerE2E, PlusAndMinusChangeTheFacets)
 {
     viewer->key("minus", {}, 37);
-    const Picture three =
-        await([](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.2), colOf(0.4)); }, "3 facets");
+    const Picture three = await(
+        *viewer, [](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.2), colOf(0.4)); },
+        "3 facets");
     EXPECT_TRUE(spans(rowExtent(three, -1.0), colOf(-0.2 * 1.3 / 1.4), colOf(0.4 * 1.3 / 1.4)));
     viewer->key("minus"); // stays at 3
     viewer->key("plus");
-    await([](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4), colOf(0.4)); }, "4 facets");
+    await(
+        *viewer, [](const Picture &q) { return spans(rowExtent(q, 0.7), colOf(-0.4), colOf(0.4)); },
+        "4 facets");
 }
 
 // Wider or taller windows keep 300 / 2.6 pixels per unit, centred.
@@ -307,6 +232,7 @@ TEST_F(ViewerE2E, ResizeKeepsTheSceneUndistortedAndCentred)
 {
     viewer->resize(600, 300);
     await(
+        *viewer,
         [](const Picture &q) {
             return q.width == 600 && spans(rowExtent(q, 0.7), colOf(-0.4, 300), colOf(0.4, 300)) &&
                    spans(colExtent(q, -0.2, 300), rowOf(1.1), rowOf(-1.1), 2);
@@ -314,6 +240,7 @@ TEST_F(ViewerE2E, ResizeKeepsTheSceneUndistortedAndCentred)
         "600 x 300");
     viewer->resize(300, 600);
     await(
+        *viewer,
         [](const Picture &q) {
             return q.height == 600 && spans(extent(q, true, int(rowOf(0.7, 300))), colOf(-0.4), colOf(0.4)) &&
                    spans(colExtent(q, -0.2), rowOf(1.1, 300), rowOf(-1.1, 300), 2);
@@ -333,10 +260,7 @@ TEST_F(ViewerE2E, MenuEntryQuitsWithStatusZero)
     viewer->press(3, 200, 200);
     viewer->release(3, 200, 200);
     std::vector<Window> menus;
-    for (int i = 0; i < 400 && menus.empty(); i++) {
-        menus = viewer->otherWindows();
-        if (menus.empty()) usleep(25000);
-    }
+    waitUntil([&] { return !(menus = viewer->otherWindows()).empty(); });
     ASSERT_EQ(menus.size(), 1u);
     int x, y, w, h;
     viewer->windowRect(menus[0], &x, &y, &w, &h);

@@ -1,4 +1,4 @@
-// Xvfb, the viewer process, XTEST input and pixel read-back.
+// Xvfb, programs started on it, XTEST input and pixel read-back.
 #include "xharness.h"
 
 #include <X11/XKBlib.h>
@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -27,23 +28,8 @@ int elapsedMs(Clock::time_point since)
     return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 // A window that vanished mid-grab must fail the test, not kill the runner.
 int ignoreXErrors(Display *, XErrorEvent *) { return 0; }
-
-// Ends the child for certain; waits for it within a bound.
-void stopChild(pid_t pid)
-{
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; i++) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        pause(20);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 void quietOutput(void)
 {
@@ -56,6 +42,44 @@ void quietOutput(void)
 }
 
 } // namespace
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    const auto start = Clock::now();
+    for (;;) {
+        if (done()) return true;
+        if (elapsedMs(start) >= timeoutMs) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+pid_t startProgram(const std::string &display, const std::vector<std::string> &argv)
+{
+    std::vector<char *> args;
+    for (const std::string &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        quietOutput();
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Asks politely, then for certain; never waits without a bound.
+void stopProgram(pid_t pid)
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    if (waitUntil([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 2000)) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
 
 // ---- pictures ----------------------------------------------------------------
 
@@ -78,16 +102,6 @@ Shade shadeOf(Rgb c)
     return Shade::Other;
 }
 
-const char *shadeName(Shade s)
-{
-    switch (s) {
-    case Shade::Grey: return "grey";
-    case Shade::Blue: return "blue";
-    case Shade::Red: return "red";
-    default: return "other";
-    }
-}
-
 // ---- Xvfb ----------------------------------------------------------------------
 
 // A random display number from a large range, so a server that is still
@@ -98,109 +112,99 @@ Xvfb::Xvfb()
     for (int attempt = 0; attempt < 20 && name_.empty(); attempt++) {
         const std::string name = ":" + std::to_string(100 + std::rand() % 30000);
         if (access(("/tmp/.X" + name.substr(1) + "-lock").c_str(), F_OK) == 0) continue;
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            quietOutput();
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char *>(nullptr));
-            _exit(127);
-        }
+        pid_ =
+            startProgram(name, {"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         // Ready once it accepts a connection; gone means the number was taken.
-        const auto start = Clock::now();
-        while (elapsedMs(start) < 20000) {
-            if (Display *d = XOpenDisplay(name.c_str())) {
-                XCloseDisplay(d);
-                name_ = name;
-                break;
-            }
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = -1;
-                break;
-            }
-            pause(50);
-        }
+        bool gone = false;
+        waitUntil(
+            [&] {
+                if (Display *d = XOpenDisplay(name.c_str())) {
+                    XCloseDisplay(d);
+                    name_ = name;
+                    return true;
+                }
+                gone = waitpid(pid_, nullptr, WNOHANG) == pid_;
+                return gone;
+            },
+            20000);
+        if (gone) pid_ = -1;
         if (name_.empty()) {
-            stopChild(pid_);
+            stopProgram(pid_);
             pid_ = -1;
         }
     }
     if (name_.empty()) throw std::runtime_error("Xvfb did not start");
 }
 
-Xvfb::~Xvfb() { stopChild(pid_); }
+Xvfb::~Xvfb() { stopProgram(pid_); }
 
-// ---- the viewer -----------------------------------------------------------------
+// ---- the program and its window ---------------------------------------------------
 
-Viewer::Viewer(const std::string &display) : Viewer(display, {VIEWER_PATH}, "Cylindre et cone")
+namespace
 {
-    // Wait for the first frame: the clear colour shows in a corner.
-    if (window_ &&
-        !waitFor([](const Picture &p) { return p.width > 0 && shadeOf(p.at(2, 2)) == Shade::Grey; }, 20000))
-        window_ = 0;
-}
 
-Viewer::Viewer(const std::string &display, const std::vector<std::string> &command, const std::string &title)
-{
-    XSetErrorHandler(ignoreXErrors);
-    std::vector<char *> argv;
-    for (const std::string &a : command)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    const auto start = Clock::now();
-    while (!dpy_ && elapsedMs(start) < 10000) {
-        dpy_ = XOpenDisplay(display.c_str());
-        if (!dpy_) pause(50);
-    }
-    if (!dpy_) return;
-    window_ = findWindow(title.c_str(), 20000);
-    if (!window_) return;
-    Window child;
-    XTranslateCoordinates(dpy_, window_, DefaultRootWindow(dpy_), 0, 0, &ox_, &oy_, &child);
-}
-
-Viewer::~Viewer()
-{
-    stopChild(pid_);
-    if (dpy_) XCloseDisplay(dpy_);
-}
-
-// Top-level windows that are on the screen: the viewer's and its menus.
-static std::vector<Window> viewableTopLevels(Display *d)
+std::vector<Window> childrenOf(Display *d, Window w)
 {
     std::vector<Window> out;
     Window root, parent, *children = nullptr;
     unsigned int n = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return out;
-    for (unsigned int i = 0; i < n; i++) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable) out.push_back(children[i]);
+    if (XQueryTree(d, w, &root, &parent, &children, &n) && children) {
+        out.assign(children, children + n);
+        XFree(children);
     }
-    if (children) XFree(children);
     return out;
 }
 
-Window Viewer::findWindow(const char *title, int timeoutMs)
+// Top-level windows that are on the screen: the viewer's (or its frame) and menus.
+std::vector<Window> viewableTopLevels(Display *d)
 {
-    const auto start = Clock::now();
-    do {
-        for (Window w : viewableTopLevels(dpy_)) {
-            char *name = nullptr;
-            const bool match = XFetchName(dpy_, w, &name) && name && std::strcmp(name, title) == 0;
-            if (name) XFree(name);
-            if (match) return w;
-        }
-        pause(50);
-    } while (elapsedMs(start) < timeoutMs);
+    std::vector<Window> out;
+    for (Window w : childrenOf(d, DefaultRootWindow(d))) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) out.push_back(w);
+    }
+    return out;
+}
+
+bool titled(Display *d, Window w, const char *title)
+{
+    char *name = nullptr;
+    const bool match = XFetchName(d, w, &name) && name && std::strcmp(name, title) == 0;
+    if (name) XFree(name);
+    return match;
+}
+
+// The titled window at or below w; a window manager puts it inside its frame.
+Window findTitled(Display *d, Window w, const char *title, int depth)
+{
+    if (titled(d, w, title)) return w;
+    if (depth == 0) return 0;
+    for (Window c : childrenOf(d, w))
+        if (Window found = findTitled(d, c, title, depth - 1)) return found;
     return 0;
+}
+
+} // namespace
+
+Viewer::Viewer(const std::string &display, const std::vector<std::string> &command, const std::string &title)
+{
+    XSetErrorHandler(ignoreXErrors);
+    pid_ = startProgram(display, command.empty() ? std::vector<std::string>{VIEWER_PATH} : command);
+    waitUntil([&] { return (dpy_ = XOpenDisplay(display.c_str())) != nullptr; });
+    if (!dpy_) return;
+    waitUntil([&] {
+        for (Window w : viewableTopLevels(dpy_))
+            if ((window_ = findTitled(dpy_, w, title.c_str(), 2))) return true;
+        return false;
+    });
+    // The viewer's first frame: its grey clear colour shows in a corner.
+    if (window_ && title == VIEWER_TITLE && !waitFor([](const Picture &p) { return shadeOf(p.at(2, 2)) == Shade::Grey; })) window_ = 0;
+}
+
+Viewer::~Viewer()
+{
+    stopProgram(pid_);
+    if (dpy_) XCloseDisplay(dpy_);
 }
 
 std::string Viewer::title()
@@ -214,6 +218,18 @@ std::string Viewer::title()
     return out;
 }
 
+Window Viewer::topLevel()
+{
+    Window w = window_, root, parent, *children = nullptr;
+    unsigned int n = 0;
+    while (XQueryTree(dpy_, w, &root, &parent, &children, &n)) {
+        if (children) XFree(children);
+        if (parent == root) return w;
+        w = parent;
+    }
+    return window_;
+}
+
 void Viewer::windowRect(Window w, int *x, int *y, int *width, int *height)
 {
     XWindowAttributes a{};
@@ -225,6 +241,12 @@ void Viewer::windowRect(Window w, int *x, int *y, int *width, int *height)
 }
 
 void Viewer::geometry(int *x, int *y, int *w, int *h) { windowRect(window_, x, y, w, h); }
+
+void Viewer::origin(int *x, int *y)
+{
+    Window child;
+    XTranslateCoordinates(dpy_, window_, DefaultRootWindow(dpy_), 0, 0, x, y, &child);
+}
 
 Picture Viewer::grab()
 {
@@ -246,29 +268,29 @@ Picture Viewer::grab()
     return p;
 }
 
-bool Viewer::waitFor(const std::function<bool(const Picture &)> &ok, int timeoutMs, Picture *last)
+bool Viewer::waitFor(const std::function<bool(const Picture &)> &ok, Picture *last)
 {
-    const auto start = Clock::now();
-    for (;;) {
+    return waitUntil([&] {
         Picture p = grab();
         const bool done = p.width > 0 && ok(p);
-        if (last) *last = p;
-        if (done) return true;
-        if (elapsedMs(start) >= timeoutMs) return false;
-        pause(25);
-    }
+        if (last) *last = std::move(p);
+        return done;
+    });
 }
 
-bool Viewer::waitForChange(const Picture &from, int timeoutMs, Picture *last)
+bool Viewer::waitForChange(const Picture &from, Picture *last)
 {
-    return waitFor([&](const Picture &p) { return p != from; }, timeoutMs, last);
+    return waitFor([&](const Picture &p) { return !(p == from); }, last);
 }
 
 void Viewer::sync() { XSync(dpy_, False); }
 
+// The window's origin is read afresh: a window manager may have moved it.
 void Viewer::move(int x, int y)
 {
-    XTestFakeMotionEvent(dpy_, -1, ox_ + x, oy_ + y, CurrentTime);
+    int ox, oy;
+    origin(&ox, &oy);
+    XTestFakeMotionEvent(dpy_, -1, ox + x, oy + y, CurrentTime);
     sync();
 }
 
@@ -316,14 +338,39 @@ void Viewer::release(int button, int x, int y)
     sync();
 }
 
-void Viewer::drag(int x0, int y0, int x1, int y1, const std::vector<std::string> &mods, int steps)
+// The pointer's path is fixed on the screen when the drag starts, so a
+// window that moves or grows under it does not bend the path.
+void Viewer::drag(int x0, int y0, int x1, int y1, const std::vector<std::string> &mods, int steps, int button,
+                  const std::function<bool(int x, int y)> &reached)
 {
-    move(x0, y0);
+    int ox, oy;
+    origin(&ox, &oy);
+    const auto to = [&](int x, int y) {
+        XTestFakeMotionEvent(dpy_, -1, ox + x, oy + y, CurrentTime);
+        sync();
+    };
+    to(x0, y0);
     holdModifiers(mods, true);
-    press(1, x0, y0);
-    for (int i = 1; i <= steps; i++)
-        move(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
-    release(1, x1, y1);
+    XTestFakeButtonEvent(dpy_, unsigned(button), True, CurrentTime);
+    sync();
+    // A window manager starts its move or resize at the first motion past
+    // its threshold and may fold the motions queued by then into it; it
+    // follows the pointer from the next motion on.  So a step not yet taken
+    // is offered again, through a one-pixel detour, until it is.
+    if (reached) to(x0 + 2, y0);
+    for (int i = 1; i <= steps; i++) {
+        const int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+        to(x, y);
+        if (reached)
+            waitUntil([&] {
+                if (reached(x, y)) return true;
+                to(x, y + 1);
+                to(x, y);
+                return false;
+            });
+    }
+    XTestFakeButtonEvent(dpy_, unsigned(button), False, CurrentTime);
+    sync();
     holdModifiers(mods, false);
 }
 
@@ -336,21 +383,16 @@ void Viewer::resize(int width, int height)
 std::vector<Window> Viewer::otherWindows()
 {
     std::vector<Window> out;
+    const Window own = topLevel();
     for (Window w : viewableTopLevels(dpy_))
-        if (w != window_) out.push_back(w);
+        if (w != own) out.push_back(w);
     return out;
 }
 
-int Viewer::waitExit(int timeoutMs)
+int Viewer::waitExit()
 {
-    const auto start = Clock::now();
-    do {
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        pause(20);
-    } while (elapsedMs(start) < timeoutMs);
-    return -1;
+    int status = 0;
+    if (!waitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -1,5 +1,7 @@
-// End-to-end harness: a private Xvfb, the real viewer on it, real input
-// through XTEST and the window's pixels read back from the X server.
+// End-to-end harness: a private Xvfb, a program on it (the real viewer
+// unless told otherwise), real input through XTEST and the window's pixels
+// read back from the X server.  Works on a bare server and under a
+// reparenting window manager alike.
 #ifndef XHARNESS_H
 #define XHARNESS_H
 
@@ -9,6 +11,17 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// The one bound every wait in the end-to-end tests uses.
+const int WAIT_MS = 15000;
+
+// Polls done() until it holds; false once timeoutMs have passed.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = WAIT_MS);
+
+// Starts argv[0] (looked up on PATH) with DISPLAY set to display, its output
+// discarded; the child dies with the test.  stopProgram ends it for certain.
+pid_t startProgram(const std::string &display, const std::vector<std::string> &argv);
+void stopProgram(pid_t pid);
 
 struct Rgb {
     int r, g, b;
@@ -20,12 +33,10 @@ struct Picture {
     std::vector<Rgb> pixels; // row-major, row 0 at the top
     Rgb at(int col, int row) const { return pixels[size_t(row) * width + col]; }
     bool operator==(const Picture &o) const;
-    bool operator!=(const Picture &o) const { return !(*this == o); }
 };
 
 enum class Shade { Grey, Blue, Red, Other };
 Shade shadeOf(Rgb c);
-const char *shadeName(Shade s);
 
 // A private X server on a free display number, stopped when this goes.
 class Xvfb
@@ -40,51 +51,57 @@ class Xvfb
     std::string name_;
 };
 
-// The viewer running on a display, with an X connection to drive it.
+const char VIEWER_TITLE[] = "Cylindre et cone";
+
+// A program with a window of the given title on a display, with an X
+// connection to drive it.  An empty command runs the native viewer; the
+// viewer's window counts as started once its first frame shows.
 class Viewer
 {
   public:
-    explicit Viewer(const std::string &display);
-    // Any GLUT program: command[0] run with its arguments (a launcher such
-    // as wine and the program, say), until its window titled `title` shows.
-    Viewer(const std::string &display, const std::vector<std::string> &command, const std::string &title);
+    explicit Viewer(const std::string &display, const std::vector<std::string> &command = {},
+                    const std::string &title = VIEWER_TITLE);
     ~Viewer();
 
     bool started() const { return window_ != 0; }
-    Window window() const { return window_; }
     std::string title();
+    // The drawing area, in screen coordinates.
     void geometry(int *x, int *y, int *w, int *h);
+    // The top-level window holding the drawing area: the window manager's
+    // frame when there is one, else the drawing area itself.
+    Window topLevel();
 
     Picture grab();
-    // Grabs until the predicate holds; false after timeoutMs.
-    bool waitFor(const std::function<bool(const Picture &)> &ok, int timeoutMs = 15000,
-                 Picture *last = nullptr);
-    bool waitForChange(const Picture &from, int timeoutMs = 15000, Picture *last = nullptr);
+    // Grabs until the predicate holds; false after WAIT_MS.
+    bool waitFor(const std::function<bool(const Picture &)> &ok, Picture *last = nullptr);
+    bool waitForChange(const Picture &from, Picture *last = nullptr);
 
     // Input, in window coordinates.  Modifiers are keysym names held
     // around the action ("Shift_L", "Control_L", "Alt_L").
     void move(int x, int y);
-    void drag(int x0, int y0, int x1, int y1, const std::vector<std::string> &mods = {}, int steps = 4);
+    // A window manager acts on a drag only while the button is still down
+    // when it gets round to it: reached(x, y), when given, is polled after
+    // each step until that step has taken effect.
+    void drag(int x0, int y0, int x1, int y1, const std::vector<std::string> &mods = {}, int steps = 4,
+              int button = 1, const std::function<bool(int x, int y)> &reached = {});
     void key(const std::string &keysym, const std::vector<std::string> &mods = {}, int times = 1);
     void press(int button, int x, int y);
     void release(int button, int x, int y);
     void resize(int width, int height);
-    // Windows mapped on the screen other than the viewer's (menus).
+    // Top-level windows on the screen other than the viewer's (menus).
     std::vector<Window> otherWindows();
     void windowRect(Window w, int *x, int *y, int *width, int *height);
 
-    // Exit status once the process ends within timeoutMs, else -1.
-    int waitExit(int timeoutMs = 10000);
-    ::Display *x() { return dpy_; }
+    // Exit status once the process ends within WAIT_MS, else -1.
+    int waitExit();
 
   private:
     void holdModifiers(const std::vector<std::string> &mods, bool down);
+    void origin(int *x, int *y);
     void sync();
-    Window findWindow(const char *title, int timeoutMs);
     ::Display *dpy_ = nullptr;
     Window window_ = 0;
     pid_t pid_ = -1;
-    int ox_ = 0, oy_ = 0; // window origin on the screen
 };
 
 #endif

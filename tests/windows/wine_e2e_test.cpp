@@ -3,21 +3,15 @@
 // come from the same geometry as on Linux: the 300 x 300 client area shows
 // the +-1.3 volume, 300 / 2.6 pixels a unit, origin at its centre.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <memory>
 
+#include "scene_picture.h"
 #include "xharness.h"
 
 namespace
 {
-
-const double PX = 300.0 / 2.6;
-const double TOL = 1.5; // pixels: rasterisation and edge shading
-
-double col(double x) { return 150 + x * PX; }
-double row(double y) { return 150 - y * PX; }
 
 // The smallest rectangle holding every pixel that is not background grey,
 // edges as continuous coordinates (right and bottom one past the last).
@@ -43,7 +37,7 @@ Box sceneBox(const Picture &p)
                                  double tol = TOL)
 {
     const Box b = sceneBox(p);
-    const double want[4] = {col(x0), row(y1), col(x1), row(y0)};
+    const double want[4] = {colOf(x0), rowOf(y1), colOf(x1), rowOf(y0)};
     const int got[4] = {b.left, b.top, b.right, b.bottom};
     for (int i = 0; i < 4; i++)
         if (b.left < 0 || std::abs(got[i] - want[i]) > tol)
@@ -64,9 +58,6 @@ bool clearGrey(Rgb c)
 {
     return std::abs(c.r - 127.5) <= 1.5 && std::abs(c.g - 127.5) <= 1.5 && std::abs(c.b - 127.5) <= 1.5;
 }
-
-// Cylinder x -0.4..0.4, y 0.3..1.1 on the cone, apex y 0.3, base y -1.1.
-bool showsStartPicture(const Picture &p) { return boxed(p, -0.4, 0.4, -1.1, 1.1); }
 
 // One X server for every case.
 Xvfb *server = nullptr;
@@ -103,14 +94,7 @@ class WineViewer : public ::testing::Test
     {
         viewer = startUnderWine(VIEWER_PATH, "Cylindre et cone", 150, 150); // a plain click: no drag mode
         ASSERT_TRUE(viewer->started()) << "the viewer's window did not appear under wine";
-        ASSERT_TRUE(viewer->waitFor(showsStartPicture, 20000, &start)) << boxed(start, -0.4, 0.4, -1.1, 1.1);
-    }
-
-    Picture await(const std::function<bool(const Picture &)> &ok, const char *what)
-    {
-        Picture last;
-        EXPECT_TRUE(viewer->waitFor(ok, 15000, &last)) << "timed out waiting for: " << what;
-        return last;
+        ASSERT_TRUE(viewer->waitFor(showsStartPicture, &start)) << boxed(start, -0.4, 0.4, -1.1, 1.1);
     }
 
     std::unique_ptr<Viewer> viewer;
@@ -129,9 +113,9 @@ TEST_F(WineViewer, FirstPictureIsTheCylinderOnTheConeOnGrey)
     EXPECT_TRUE(r.x >= 50 && r.x <= 60 && r.y > 50 && r.y <= 90) << "client area at " << r.x << ", " << r.y;
     for (const Rgb c : {start.at(0, 0), start.at(299, 0), start.at(0, 299), start.at(299, 299)})
         EXPECT_TRUE(clearGrey(c)) << c.r << "," << c.g << "," << c.b;
-    EXPECT_EQ(shadeOf(start.at(int(col(-0.2)), int(row(0.7)))), Shade::Blue);
-    EXPECT_EQ(shadeOf(start.at(int(col(0.1)), int(row(-0.8)))), Shade::Red);
-    EXPECT_EQ(shadeOf(start.at(int(col(-0.2)), int(row(0.1)))), Shade::Grey); // beside the apex
+    EXPECT_EQ(shadeOf(start.at(int(colOf(-0.2)), int(rowOf(0.7)))), Shade::Blue);
+    EXPECT_EQ(shadeOf(start.at(int(colOf(0.1)), int(rowOf(-0.8)))), Shade::Red);
+    EXPECT_EQ(shadeOf(start.at(int(colOf(-0.2)), int(rowOf(0.1)))), Shade::Grey); // beside the apex
 }
 
 // Shift drag 60 pixels down turns 60 degrees about the screen's x axis: the
@@ -142,13 +126,13 @@ TEST_F(WineViewer, ShiftDragAndTheXKeyTurnTheScene)
     const double top = 1.1 * 0.5 + 0.4 * std::sqrt(3.0) / 2;
     viewer->drag(150, 150, 150, 210, {"Shift_L"});
     const Picture turned =
-        await([&](const Picture &q) { return boxed(q, -0.4, 0.4, -top, top, 2); }, "turned by 60 degrees");
+        await(*viewer, [&](const Picture &q) { return boxed(q, -0.4, 0.4, -top, top, 2); }, "turned by 60 degrees");
     EXPECT_TRUE(boxed(turned, -0.4, 0.4, -top, top, 2));
     viewer->drag(150, 210, 150, 150, {"Shift_L"});
-    await([&](const Picture &q) { return q == start; }, "turned back by the drag");
+    await(*viewer, [&](const Picture &q) { return q == start; }, "turned back by the drag");
 
     viewer->key("x", {}, 30);
-    await([&](const Picture &q) { return q == turned; }, "x x30 equal to the 60-degree drag");
+    await(*viewer, [&](const Picture &q) { return q == turned; }, "x x30 equal to the 60-degree drag");
 }
 
 // With 3 facets the ring points sit at 0, 120 and 240 degrees: the solids
@@ -156,10 +140,10 @@ TEST_F(WineViewer, ShiftDragAndTheXKeyTurnTheScene)
 TEST_F(WineViewer, PlusAndMinusChangeTheFacets)
 {
     viewer->key("minus", {}, 37);
-    await([](const Picture &q) { return boxed(q, -0.2, 0.4, -1.1, 1.1); }, "3 facets");
+    await(*viewer, [](const Picture &q) { return boxed(q, -0.2, 0.4, -1.1, 1.1); }, "3 facets");
     viewer->key("minus");
     viewer->key("plus");
-    await([](const Picture &q) { return boxed(q, -0.4, 0.4, -1.1, 1.1); }, "4 facets");
+    await(*viewer, [](const Picture &q) { return boxed(q, -0.4, 0.4, -1.1, 1.1); }, "4 facets");
 }
 
 TEST_F(WineViewer, EscapeQuitsWithStatusZero)
@@ -173,14 +157,14 @@ TEST_F(WineViewer, EscapeQuitsWithStatusZero)
 std::vector<Rect> awaitMenus(Viewer &v)
 {
     std::vector<Rect> menus;
-    for (int i = 0; i < 400 && menus.empty(); i++) {
+    waitUntil([&] {
         for (Window w : v.otherWindows()) {
             Rect r;
             v.windowRect(w, &r.x, &r.y, &r.w, &r.h);
             if (r.w > 1 && r.h > 1) menus.push_back(r);
         }
-        if (menus.empty()) usleep(25000);
-    }
+        return !menus.empty();
+    });
     return menus;
 }
 
@@ -219,14 +203,14 @@ TEST(WineKit, CubeBuiltAgainstTheInstalledKitDrawsPansAndQuits)
             return p.width == 200 && green(p.at(51, 100)) && green(p.at(148, 100)) && white(p.at(48, 100)) &&
                    white(p.at(152, 100)) && green(p.at(100, 51)) && white(p.at(100, 48));
         },
-        15000, &last))
+        &last))
         << "no green face at 50..150";
     cube->drag(70, 110, 110, 110, {"Alt_L"});
     EXPECT_TRUE(cube->waitFor(
         [&](const Picture &p) {
             return green(p.at(91, 100)) && green(p.at(188, 100)) && white(p.at(88, 100));
         },
-        15000, &last))
+        &last))
         << "the face did not move to 90..190";
     cube->key("Escape");
     EXPECT_EQ(cube->waitExit(), 0);
