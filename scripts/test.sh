@@ -3,8 +3,10 @@
 #   1. a short fuzz run of GLUT event sequences (clang, libFuzzer, ASan+UBSan);
 #   2. the unit tests under AddressSanitizer, UndefinedBehaviorSanitizer and
 #      LeakSanitizer;
-#   3. warnings as errors: unit tests, end-to-end tests under Xvfb, and the
-#      installed kit used by a program outside the tree;
+#   3. warnings as errors: unit tests, end-to-end tests under Xvfb (bare and
+#      under Openbox), the viewer under valgrind, the scripts' own tests, and
+#      the kit installed, packaged and used by C and C++ programs outside the
+#      tree;
 #   4. the Windows build (MinGW-w64, static freeglut) run under Wine;
 #   5. the WebAssembly build in headless Chromium.
 set -euo pipefail
@@ -20,12 +22,12 @@ cmake --build build/fuzz -j"$jobs" --target event_fuzzer
 ctest --test-dir build/fuzz --output-on-failure
 
 echo "== unit tests under ASan, UBSan and LSan =="
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON -DSANITIZE=ON -DBUILD_E2E_TESTS=OFF >/dev/null
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON -DSANITIZE=ON -DBUILD_TESTING=ON -DBUILD_E2E_TESTS=OFF >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -L unit
 
 echo "== all tests, warnings as errors =="
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON -DBUILD_TESTING=ON -DBUILD_E2E_TESTS=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 
