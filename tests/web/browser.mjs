@@ -123,6 +123,12 @@ export async function launch(folder) {
 
   let nextId = 1;
   const waiting = new Map(), listeners = [];
+  // A reply that can no longer come (the browser closed the connection, as
+  // it does when it quits) fails its request instead of waiting forever.
+  ws.onclose = () => {
+    for (const { reject } of waiting.values()) reject(new Error('the browser closed its debugging connection'));
+    waiting.clear();
+  };
   ws.onmessage = (m) => {
     const msg = JSON.parse(m.data);
     if (msg.id && waiting.has(msg.id)) {
@@ -132,6 +138,7 @@ export async function launch(folder) {
     } else if (msg.method) listeners.forEach((l) => l(msg));
   };
   const raw = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
+    if (ws.readyState !== WebSocket.OPEN) { reject(new Error('the browser closed its debugging connection')); return; }
     const id = nextId++;
     waiting.set(id, { resolve, reject });
     ws.send(JSON.stringify({ id, method, params, sessionId }));
@@ -213,8 +220,9 @@ export async function launch(folder) {
       await page.modifiers([...modifierNames].reverse(), 'keyUp');
     },
     async close() {
-      try { await raw('Browser.close'); } catch { /* already gone */ }
-      await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
+      // The browser may quit before it answers: its exit is as good as a reply.
+      const closed = raw('Browser.close').catch(() => { /* already gone */ });
+      await Promise.race([Promise.all([closed, exited]), new Promise((r) => setTimeout(r, 5000))]);
       killAll(); // stragglers of a browser that closed, or all of one that did not
       process.removeListener('exit', killAll);
       ws.close();

@@ -9,4 +9,5 @@ if ! node --experimental-websocket -e 'if (typeof WebSocket !== "function") proc
     exit 1
 fi
 site=$(bash scripts/build-web.sh build/web/site | tail -n 1)
-node --experimental-websocket --test-reporter=spec tests/web/viewer_web_test.mjs "$site"
+# Bounded as a whole too: every wait inside is, but a stage must never hang CI.
+timeout --kill-after=10 300 node --experimental-websocket --test-reporter=spec tests/web/viewer_web_test.mjs "$site"
