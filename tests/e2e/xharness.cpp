@@ -198,7 +198,9 @@ Viewer::Viewer(const std::string &display, const std::vector<std::string> &comma
         return false;
     });
     // The viewer's first frame: its grey clear colour shows in a corner.
-    if (window_ && title == VIEWER_TITLE && !waitFor([](const Picture &p) { return shadeOf(p.at(2, 2)) == Shade::Grey; })) window_ = 0;
+    if (window_ && title == VIEWER_TITLE &&
+        !waitFor([](const Picture &p) { return shadeOf(p.at(2, 2)) == Shade::Grey; }))
+        window_ = 0;
 }
 
 Viewer::~Viewer()

@@ -113,9 +113,9 @@ TEST_F(WineViewer, FirstPictureIsTheCylinderOnTheConeOnGrey)
     EXPECT_TRUE(r.x >= 50 && r.x <= 60 && r.y > 50 && r.y <= 90) << "client area at " << r.x << ", " << r.y;
     for (const Rgb c : {start.at(0, 0), start.at(299, 0), start.at(0, 299), start.at(299, 299)})
         EXPECT_TRUE(clearGrey(c)) << c.r << "," << c.g << "," << c.b;
-    EXPECT_EQ(shadeOf(start.at(int(colOf(-0.2)), int(rowOf(0.7)))), Shade::Blue);
-    EXPECT_EQ(shadeOf(start.at(int(colOf(0.1)), int(rowOf(-0.8)))), Shade::Red);
-    EXPECT_EQ(shadeOf(start.at(int(colOf(-0.2)), int(rowOf(0.1)))), Shade::Grey); // beside the apex
+    EXPECT_EQ(shadeAt(start, -0.2, 0.7), Shade::Blue);
+    EXPECT_EQ(shadeAt(start, 0.1, -0.8), Shade::Red);
+    EXPECT_EQ(shadeAt(start, -0.2, 0.1), Shade::Grey); // beside the apex
 }
 
 // Shift drag 60 pixels down turns 60 degrees about the screen's x axis: the
@@ -125,14 +125,16 @@ TEST_F(WineViewer, ShiftDragAndTheXKeyTurnTheScene)
 {
     const double top = 1.1 * 0.5 + 0.4 * std::sqrt(3.0) / 2;
     viewer->drag(150, 150, 150, 210, {"Shift_L"});
-    const Picture turned =
-        await(*viewer, [&](const Picture &q) { return boxed(q, -0.4, 0.4, -top, top, 2); }, "turned by 60 degrees");
+    const Picture turned = await(
+        *viewer, [&](const Picture &q) { return boxed(q, -0.4, 0.4, -top, top, 2); }, "turned by 60 degrees");
     EXPECT_TRUE(boxed(turned, -0.4, 0.4, -top, top, 2));
     viewer->drag(150, 210, 150, 150, {"Shift_L"});
-    await(*viewer, [&](const Picture &q) { return q == start; }, "turned back by the drag");
+    await(
+        *viewer, [&](const Picture &q) { return q == start; }, "turned back by the drag");
 
     viewer->key("x", {}, 30);
-    await(*viewer, [&](const Picture &q) { return q == turned; }, "x x30 equal to the 60-degree drag");
+    await(
+        *viewer, [&](const Picture &q) { return q == turned; }, "x x30 equal to the 60-degree drag");
 }
 
 // With 3 facets the ring points sit at 0, 120 and 240 degrees: the solids
@@ -140,10 +142,12 @@ TEST_F(WineViewer, ShiftDragAndTheXKeyTurnTheScene)
 TEST_F(WineViewer, PlusAndMinusChangeTheFacets)
 {
     viewer->key("minus", {}, 37);
-    await(*viewer, [](const Picture &q) { return boxed(q, -0.2, 0.4, -1.1, 1.1); }, "3 facets");
+    await(
+        *viewer, [](const Picture &q) { return boxed(q, -0.2, 0.4, -1.1, 1.1); }, "3 facets");
     viewer->key("minus");
     viewer->key("plus");
-    await(*viewer, [](const Picture &q) { return boxed(q, -0.4, 0.4, -1.1, 1.1); }, "4 facets");
+    await(
+        *viewer, [](const Picture &q) { return boxed(q, -0.4, 0.4, -1.1, 1.1); }, "4 facets");
 }
 
 TEST_F(WineViewer, EscapeQuitsWithStatusZero)
