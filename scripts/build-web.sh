@@ -32,8 +32,8 @@ fi
 export NODE_PATH=/usr/share/nodejs
 
 # Every source of the viewer and the kit, found by name so new files join in.
-sources=$(ls scene/*.cpp view/*.cpp web/*.cpp | sed "s|^web/immediate.cpp$|${WEB_IMMEDIATE:-web/immediate.cpp}|")
-cflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iscene -Iweb)
+sources=$(ls scene/*.cpp view/core/*.cpp view/glut/*.cpp web/*.cpp | sed "s|^web/immediate.cpp$|${WEB_IMMEDIATE:-web/immediate.cpp}|")
+cflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iview/viewkit -Iview/glut -Iscene -Iweb)
 objects=()
 for src in $sources; do
     obj=$objs/$(echo "${src%.cpp}" | tr / _).o

@@ -16,18 +16,18 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== short fuzz run =="
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE=ON \
-    -DBUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON \
+    -DVIEWKIT_BUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
 cmake --build build/fuzz -j"$jobs" --target event_fuzzer
 ctest --test-dir build/fuzz --output-on-failure
 
 echo "== unit tests under ASan, UBSan and LSan =="
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON -DSANITIZE=ON -DBUILD_TESTING=ON -DBUILD_E2E_TESTS=OFF >/dev/null
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=OFF >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -L unit
 
 echo "== all tests, warnings as errors =="
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSTRICT_WARNINGS=ON -DBUILD_TESTING=ON -DBUILD_E2E_TESTS=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 

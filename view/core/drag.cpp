@@ -1,28 +1,26 @@
 // Left-button drags: Shift rotates, Shift+Ctrl rolls, Ctrl zooms, Alt pans.
-#include "gl_headers.h"
-
 #include <cmath>
 
-#include "view.h"
+#include "core_view.h"
 
 static const double ZOOM_PIXELS = 5.0; // pixels of vertical drag per zoom step
 static const float ZOOM_STEP = 1.02f;  // scale factor per zoom step
 
-int viewHandleMouse(int button, int state, int x, int y)
+int viewCoreButton(ViewCore *view, int button, int action, int x, int y, int mods)
 {
-    ViewState *s = viewState();
+    ViewState *s = &view->state;
     // Sampled on every button event: the pan converts pixels with these.
-    glGetFloatv(GL_PROJECTION_MATRIX, s->projection);
-    s->windowWidth = glutGet(GLUT_WINDOW_WIDTH);
+    viewCoreProjection(view, s->projection);
+    s->windowWidth = view->width;
     s->button = button;
-    if (button != GLUT_LEFT_BUTTON) return 0;
+    if (button != VIEW_BUTTON_LEFT) return 0;
 
-    s->mode = viewModifierMode();
+    s->mode = viewCoreMode(mods);
     if (s->mode == MODE_NONE) return 0;
     s->lastX = x;
     s->lastY = y;
-    if (state == GLUT_DOWN) s->dragging = 1;
-    if (state == GLUT_UP) s->dragging = 0;
+    if (action == VIEW_PRESS) s->dragging = 1;
+    if (action == VIEW_RELEASE) s->dragging = 0;
     return 1;
 }
 
@@ -61,12 +59,12 @@ static void pan(ViewState *s, long long dx, long long dy)
     s->panY = static_cast<float>(s->panY - s->panFactor * unitsY); // window y grows down
 }
 
-int viewHandleMotion(int x, int y)
+int viewCoreMotion(ViewCore *view, int x, int y)
 {
-    ViewState *s = viewState();
-    if (s->button != GLUT_LEFT_BUTTON || s->dragging != 1) return 0;
+    ViewState *s = &view->state;
+    if (s->button != VIEW_BUTTON_LEFT || s->dragging != 1) return 0;
 
-    // 64-bit: any two ints GLUT may pass differ by less than 2^32.
+    // 64-bit: any two ints differ by less than 2^32.
     const long long dx = static_cast<long long>(x) - s->lastX;
     const long long dy = static_cast<long long>(y) - s->lastY;
     switch (s->mode) {
@@ -86,14 +84,4 @@ int viewHandleMotion(int x, int y)
     s->lastX = x;
     s->lastY = y;
     return 1;
-}
-
-void viewMouse(int button, int state, int x, int y)
-{
-    if (viewHandleMouse(button, state, x, y)) glutPostRedisplay();
-}
-
-void viewMotion(int x, int y)
-{
-    if (viewHandleMotion(x, y)) glutPostRedisplay();
 }

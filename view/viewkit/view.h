@@ -3,7 +3,11 @@
  * The kit turns GLUT mouse drags, keys and window sizes into a model
  * transform and an aspect-preserving orthographic projection for whatever
  * scene the application draws.  It knows nothing of that scene.  This is the
- * kit's only header; it needs no GL or GLUT header of its own.
+ * GLUT kit's header; it needs no GL or GLUT header of its own.
+ *
+ * It is the GLUT adapter of the kit's core (<viewkit/core.h>): GLUT input
+ * and GL calls here, everything else there.  For GLFW, SDL2, shaders or more
+ * than one view, use the core and those adapters instead.
  *
  * Include it as <viewkit/view.h> (or <view.h>) from C99 or C++11 and later;
  * the functions have C linkage.  Link the library with GLUT and GL (the
@@ -45,51 +49,18 @@
 #ifndef VIEWKIT_VIEW_H
 #define VIEWKIT_VIEW_H
 
-/* The kit's version; the build takes its own version from these lines. */
-#define VIEWKIT_VERSION_MAJOR 1
-#define VIEWKIT_VERSION_MINOR 0
-#define VIEWKIT_VERSION_PATCH 0
+/* The version, VIEWKIT_API, the MODE_* constants and ViewState come from
+ * the core, which this kit drives. */
+#include "core.h"
 
-/* What a shared build of the kit exports: the view* functions, nothing else. */
-#if defined(__GNUC__) && !defined(_WIN32)
-#define VIEWKIT_API __attribute__((visibility("default")))
-#else
-#define VIEWKIT_API
-#endif
-
-/* Plain int constants in both languages; C has no constexpr, and an enum
- * would give C++ callers a type of its own. */
 #ifdef __cplusplus
-constexpr int MODE_NONE = 0;
-constexpr int MODE_SHIFT = 1;
-constexpr int MODE_SHIFT_CTRL = 2;
-constexpr int MODE_CTRL = 3;
-constexpr int MODE_ALT = 4;
-constexpr int MODE_CTRL_ALT = 5;
 extern "C" {
-#else
-enum { MODE_NONE = 0, MODE_SHIFT = 1, MODE_SHIFT_CTRL = 2, MODE_CTRL = 3, MODE_ALT = 4, MODE_CTRL_ALT = 5 };
 #endif
 
-/* The kit's one state record.  There is a single instance per process,
- * reached through viewState(); the kit's handlers write it, the apply
- * functions read it.  Angles are never wrapped. */
-typedef struct ViewState {
-    int button;                                   /* GLUT button number of the last button event */
-    int mode;                                     /* MODE_* at the last left-button or key event */
-    int dragging;                                 /* 1 while a left drag is armed */
-    int lastX, lastY;                             /* pointer at the last processed event, pixels */
-    int windowWidth;                              /* pixels, sampled at every button event */
-    float projection[16];                         /* projection matrix sampled at every button event */
-    float rotX, rotY, rotZ;                       /* drag rotations, degrees */
-    float panX, panY;                             /* drag translation, view-volume units */
-    float scale;                                  /* drag zoom factor, 1 = none */
-    float panFactor;                              /* pan gain, 1 = follow the pointer */
-    float keyRotX, keyRotY, keyRotZ;              /* key rotations, degrees */
-    double left, right, bottom, top, zNear, zFar; /* requested view volume */
-} ViewState;
-
-/* The record itself, for reading (and for tests, which may reset it). */
+/* The kit's one state record: a single view per process, reached through
+ * viewState(); the kit's handlers write it, the apply functions read it.
+ * Angles are never wrapped.  Fields: see ViewState in core.h.  For reading
+ * (and for tests, which may reset it). */
 VIEWKIT_API ViewState *viewState(void);
 
 /* MODE_* from glutGetModifiers(); only valid inside an input callback. */

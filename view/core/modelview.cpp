@@ -1,0 +1,58 @@
+// The accumulated view as one model-view matrix, as GL would build it from
+// glTranslatef, glRotatef and glScalef in the GLUT kit's order.
+#include <cmath>
+#include <cstring>
+
+#include "core_view.h"
+
+static const double PI = 3.14159265358979323846;
+
+// out = a * b, 3 x 3, column-major.
+static void multiply3(const double a[9], const double b[9], double out[9])
+{
+    for (int c = 0; c < 3; c++)
+        for (int r = 0; r < 3; r++)
+            out[c * 3 + r] = a[r] * b[c * 3] + a[3 + r] * b[c * 3 + 1] + a[6 + r] * b[c * 3 + 2];
+}
+
+// m = m * R(angle about axis 0, 1 or 2), as glRotatef multiplies.
+static void rotate(double m[9], float degrees, int axis)
+{
+    const double a = static_cast<double>(degrees) * PI / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const int i = (axis + 1) % 3, j = (axis + 2) % 3; // the plane the rotation turns
+    double r[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    r[axis * 3 + axis] = 1;
+    r[i * 3 + i] = c;
+    r[i * 3 + j] = s;
+    r[j * 3 + i] = -s;
+    r[j * 3 + j] = c;
+    double out[9];
+    multiply3(m, r, out);
+    memcpy(m, out, sizeof out);
+}
+
+// T(pan) Rx Ry Rz S(scale) Rx Ry Rz of the keys.  Only the 3 x 3 part turns
+// and scales; the translation is the pan alone.
+void viewCoreModelview(const ViewCore *view, float m[16])
+{
+    const ViewState *s = &view->state;
+    double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    rotate(r, s->rotX, 0);
+    rotate(r, s->rotY, 1);
+    rotate(r, s->rotZ, 2);
+    for (double &v : r)
+        v *= s->scale;
+    rotate(r, s->keyRotX, 0);
+    rotate(r, s->keyRotY, 1);
+    rotate(r, s->keyRotZ, 2);
+    for (int c = 0; c < 3; c++) {
+        for (int row = 0; row < 3; row++)
+            m[c * 4 + row] = static_cast<float>(r[c * 3 + row]);
+        m[c * 4 + 3] = 0.0f;
+    }
+    m[12] = s->panX;
+    m[13] = s->panY;
+    m[14] = 0.0f;
+    m[15] = 1.0f;
+}
