@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those missing.
-# Usage: scripts/deps.sh GROUP...   (run, test, windows, web, desktop)
+# Usage: scripts/deps.sh GROUP...   (run, test, windows, web, desktop, adapters)
 # "test" takes every group, since the test command exercises them all.
 set -euo pipefail
 
@@ -10,6 +10,8 @@ test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev v
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 web_pkgs=(emscripten chromium nodejs)
 desktop_pkgs=(openbox)
+# The kit's GLFW and SDL2 adapters and their examples.
+adapters_pkgs=(libglfw3-dev libsdl2-dev)
 
 want=()
 for group in "${@:-run}"; do
@@ -18,8 +20,10 @@ for group in "${@:-run}"; do
         windows) want+=("${windows_pkgs[@]}") ;;
         web) want+=("${web_pkgs[@]}") ;;
         desktop) want+=("${desktop_pkgs[@]}") ;;
-        test) want+=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${desktop_pkgs[@]}") ;;
-        *) echo "deps.sh: unknown group '$group' (run, test, windows, web, desktop)" >&2; exit 2 ;;
+        adapters) want+=("${adapters_pkgs[@]}") ;;
+        test) want+=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${desktop_pkgs[@]}"
+                    "${adapters_pkgs[@]}") ;;
+        *) echo "deps.sh: unknown group '$group' (run, test, windows, web, desktop, adapters)" >&2; exit 2 ;;
     esac
 done
 

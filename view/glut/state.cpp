@@ -1,24 +1,8 @@
 // The GLUT kit's one view, its start-up setters and the modifier mode.
 #include "gl_headers.h"
 
-#include <cstdlib>
-
 #include "glut_view.h"
 #include "view.h"
-
-ViewCore *glutView(void)
-{
-    // Made on first use, before any event, and kept for the whole process.
-    static ViewCore *view = nullptr;
-    if (!view) {
-        view = viewCoreCreate(nullptr);
-        if (!view) abort(); // no memory before the first event: nothing sane to do
-        // The GLUT kit has always started with an empty volume, set by the
-        // program with viewSetVolume; its callers rely on that record.
-        viewCoreSetVolume(view, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    }
-    return view;
-}
 
 ViewState *viewState(void) { return viewCoreState(glutView()); }
 
