@@ -3,6 +3,21 @@
 #include "attachment.h"
 #include "viewkit/sdl2.h"
 
+// The modifiers as the events so far leave them.  SDL_GetModState() is the
+// state after every event SDL has already read, so a press and release of
+// Alt around a click, read in one go, would hide the Alt from the click.
+static Uint16 heldNow = 0;
+static bool heldKnown = false;
+
+static Uint16 held(void)
+{
+    if (!heldKnown) {
+        heldNow = static_cast<Uint16>(SDL_GetModState());
+        heldKnown = true;
+    }
+    return heldNow;
+}
+
 static int kitMods(Uint16 sdl)
 {
     return ((sdl & KMOD_SHIFT) ? VIEW_MOD_SHIFT : 0) | ((sdl & KMOD_CTRL) ? VIEW_MOD_CTRL : 0) |
@@ -67,7 +82,7 @@ static int onKey(Attachment *a, const SDL_Keysym &key)
 // single byte (the letters the kit binds are ASCII).
 static int onText(Attachment *a, const char *text)
 {
-    const int mods = kitMods(SDL_GetModState());
+    const int mods = kitMods(held());
     const unsigned char first = static_cast<unsigned char>(text[0]);
     if (first == 0 || text[1] != 0) return viewCoreChar(a->view, 0, mods); // not one of the kit's
     return viewCoreChar(a->view, first, mods);
@@ -85,14 +100,20 @@ int viewSdl2HandleEvent(const SDL_Event *e)
         return viewCoreButton(a->view, e->button.button == SDL_BUTTON_LEFT ? int{VIEW_BUTTON_LEFT} : int{e->button.button},
                               e->type == SDL_MOUSEBUTTONDOWN ? VIEW_PRESS : VIEW_RELEASE,
                               toPixels(e->button.x, a->bufferWidth, a->windowWidth),
-                              toPixels(e->button.y, a->bufferHeight, a->windowHeight), kitMods(SDL_GetModState()));
+                              toPixels(e->button.y, a->bufferHeight, a->windowHeight), kitMods(held()));
     case SDL_MOUSEMOTION:
         a = sdl2AttachmentOf(e->motion.windowID);
         // Motion with no button held is not a drag's, as with GLUT's motion callback.
         if (!a || e->motion.state == 0) return 0;
         return viewCoreMotion(a->view, toPixels(e->motion.x, a->bufferWidth, a->windowWidth),
                               toPixels(e->motion.y, a->bufferHeight, a->windowHeight));
+    case SDL_KEYUP:
+        heldNow = e->key.keysym.mod; // every window's: there is one keyboard
+        heldKnown = true;
+        return 0;
     case SDL_KEYDOWN:
+        heldNow = e->key.keysym.mod;
+        heldKnown = true;
         a = sdl2AttachmentOf(e->key.windowID);
         return a ? onKey(a, e->key.keysym) : 0;
     case SDL_TEXTINPUT:

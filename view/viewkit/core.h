@@ -13,7 +13,7 @@
  * ViewKit::core.  pkg-config: viewkit-core.
  *
  * Using it:
- *   ViewCoreDesc desc = {0};                 zero means "the default"
+ *   ViewCoreDesc desc = {0};                 zero means "the default" ({} in C++)
  *   desc.left = -2; desc.right = 2; ...      what the drawing area must show
  *   ViewCore *view = viewCoreCreate(&desc);
  *   viewCoreResize(view, width, height);     drawing-buffer pixels, and at every resize
