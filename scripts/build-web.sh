@@ -15,21 +15,8 @@ out=${1:-build/web/site}
 objs=build/web/obj
 mkdir -p "$out" "$objs"
 
-# Emscripten's system-library cache, private and writable, one per emcc
-# version.  It starts as links to the libraries Debian ships prebuilt, so
-# only what is missing is ever built, once, into it.
-version=$(emcc -dumpversion)
-export EM_CACHE=$root/build/web/emcache-$version EM_FROZEN_CACHE=
-if [ ! -e "$EM_CACHE/.seeded" ]; then
-    rm -rf "$EM_CACHE"
-    mkdir -p "$EM_CACHE"
-    shipped=/usr/share/emscripten/cache
-    [ -d "$shipped/sysroot" ] && cp -as "$shipped/sysroot" "$EM_CACHE/sysroot"
-    [ -e "$shipped/sysroot_install.stamp" ] && cp "$shipped/sysroot_install.stamp" "$EM_CACHE/"
-    touch "$EM_CACHE/.seeded"
-fi
-# Emscripten's JS optimiser needs the Debian Node modules (acorn, terser).
-export NODE_PATH=/usr/share/nodejs
+source scripts/emcache.sh
+use_emcache "$root"
 
 # Every source of the viewer and the kit, found by name so new files join in.
 sources=$(ls scene/*.cpp view/core/*.cpp view/glut/*.cpp web/*.cpp | sed "s|^web/immediate.cpp$|${WEB_IMMEDIATE:-web/immediate.cpp}|")

@@ -8,7 +8,8 @@
 #      the kit installed, packaged and used by C and C++ programs outside the
 #      tree;
 #   4. the Windows build (MinGW-w64, static freeglut) run under Wine;
-#   5. the WebAssembly build in headless Chromium.
+#   5. the WebAssembly builds in headless Chromium: the viewer, and the
+#      kit's GLFW example with Emscripten's GLFW and WebGL 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -34,5 +35,6 @@ ctest --test-dir build/test --output-on-failure -j"$jobs"
 echo "== the Windows build under Wine =="
 bash tests/windows/wine_test.sh
 
-echo "== the WebAssembly build in headless Chromium =="
+echo "== the WebAssembly builds in headless Chromium =="
 bash tests/web/run.sh
+bash tests/web/run-glfw.sh

@@ -8,6 +8,10 @@ import { mkdtempSync, readFileSync, rmSync, existsSync, statSync } from 'node:fs
 import { tmpdir } from 'node:os';
 import { join, extname, normalize, sep } from 'node:path';
 import { inflateSync } from 'node:zlib';
+import { SocketClient } from './websocket.mjs';
+
+// `timeout` ends a stage with SIGTERM: exit normally, so the browser goes too.
+process.once('SIGTERM', () => process.exit(124));
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
@@ -111,7 +115,7 @@ export async function launch(folder) {
       const lines = readFileSync(portFile, 'utf8').split('\n');
       return lines.length >= 2 && lines[1] ? lines : null;
     }, 30000, 'Chromium to open its debugging port');
-    ws = new WebSocket(`ws://127.0.0.1:${port}${path}`);
+    ws = new SocketClient(`ws://127.0.0.1:${port}${path}`);
     await new Promise((resolve, reject) => { ws.onopen = resolve; ws.onerror = reject; });
   } catch (e) {
     killAll();
@@ -138,7 +142,7 @@ export async function launch(folder) {
     } else if (msg.method) listeners.forEach((l) => l(msg));
   };
   const raw = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
-    if (ws.readyState !== WebSocket.OPEN) { reject(new Error('the browser closed its debugging connection')); return; }
+    if (ws.readyState !== SocketClient.OPEN) { reject(new Error('the browser closed its debugging connection')); return; }
     const id = nextId++;
     waiting.set(id, { resolve, reject });
     ws.send(JSON.stringify({ id, method, params, sessionId }));

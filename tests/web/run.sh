@@ -4,10 +4,6 @@
 # browser, so it can run beside the other stages.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-if ! node --experimental-websocket -e 'if (typeof WebSocket !== "function") process.exit(1)' 2>/dev/null; then
-    echo "tests/web: node $(node --version) has no WebSocket client; Node 20.10 or later is needed" >&2
-    exit 1
-fi
 site=$(bash scripts/build-web.sh build/web/site | tail -n 1)
 # Bounded as a whole too: every wait inside is, but a stage must never hang CI.
-timeout --kill-after=10 300 node --experimental-websocket --test-reporter=spec tests/web/viewer_web_test.mjs "$site"
+timeout --kill-after=10 300 node --test-reporter=spec tests/web/viewer_web_test.mjs "$site"

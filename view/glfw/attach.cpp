@@ -7,6 +7,16 @@
 
 static Attachment *attachments = nullptr;
 
+// Desktop GLFW: the character callback with modifiers, since the plain one
+// drops characters typed with Alt, which the kit binds as GLUT does.  The
+// browser's GLFW has no such callback (it throws), and its plain one keeps
+// Alt: the modifiers come from the last key event instead.
+#ifdef __EMSCRIPTEN__
+static const auto setCharCallback = glfwSetCharCallback;
+#else
+static const auto setCharCallback = glfwSetCharModsCallback;
+#endif
+
 Attachment *glfwAttachmentOf(GLFWwindow *window)
 {
     for (Attachment *a = attachments; a; a = a->next)
@@ -28,9 +38,7 @@ int viewGlfwAttach(GLFWwindow *window, ViewCore *view)
         a->prevButton = glfwSetMouseButtonCallback(window, viewGlfwOnButton);
         a->prevCursor = glfwSetCursorPosCallback(window, viewGlfwOnCursor);
         a->prevKey = glfwSetKeyCallback(window, viewGlfwOnKey);
-        // The character callback with modifiers: the plain one drops
-        // characters typed with Alt, which the kit binds like GLUT does.
-        a->prevChar = glfwSetCharModsCallback(window, viewGlfwOnChar);
+        a->prevChar = setCharCallback(window, viewGlfwOnChar);
         a->prevWindowSize = glfwSetWindowSizeCallback(window, viewGlfwOnWindowSize);
         a->prevBufferSize = glfwSetFramebufferSizeCallback(window, viewGlfwOnBufferSize);
         a->next = attachments;
@@ -59,7 +67,7 @@ void viewGlfwDetach(GLFWwindow *window)
         restore<GLFWmousebuttonfun>(window, glfwSetMouseButtonCallback, viewGlfwOnButton, a->prevButton);
         restore<GLFWcursorposfun>(window, glfwSetCursorPosCallback, viewGlfwOnCursor, a->prevCursor);
         restore<GLFWkeyfun>(window, glfwSetKeyCallback, viewGlfwOnKey, a->prevKey);
-        restore<GLFWcharmodsfun>(window, glfwSetCharModsCallback, viewGlfwOnChar, a->prevChar);
+        restore<decltype(a->prevChar)>(window, setCharCallback, viewGlfwOnChar, a->prevChar);
         restore<GLFWwindowsizefun>(window, glfwSetWindowSizeCallback, viewGlfwOnWindowSize, a->prevWindowSize);
         restore<GLFWframebuffersizefun>(window, glfwSetFramebufferSizeCallback, viewGlfwOnBufferSize,
                                         a->prevBufferSize);

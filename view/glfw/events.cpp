@@ -60,6 +60,7 @@ void viewGlfwOnKey(GLFWwindow *window, int key, int scancode, int action, int mo
 {
     Attachment *a = glfwAttachmentOf(window);
     if (!a) return;
+    a->mods = mods;
     if (action == GLFW_PRESS || action == GLFW_REPEAT) {
         // Escape and Enter come as keys only; letters come as characters.
         // Every other key still sets the mode a running drag uses.
@@ -72,6 +73,15 @@ void viewGlfwOnKey(GLFWwindow *window, int key, int scancode, int action, int mo
     if (a->prevKey) a->prevKey(window, key, scancode, action, mods);
 }
 
+#ifdef __EMSCRIPTEN__
+void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint)
+{
+    Attachment *a = glfwAttachmentOf(window);
+    if (!a) return;
+    viewCoreChar(a->view, codepoint, a->mods & KIT_MODS);
+    if (a->prevChar) a->prevChar(window, codepoint);
+}
+#else
 void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint, int mods)
 {
     Attachment *a = glfwAttachmentOf(window);
@@ -79,6 +89,7 @@ void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint, int mods)
     viewCoreChar(a->view, codepoint, mods & KIT_MODS);
     if (a->prevChar) a->prevChar(window, codepoint, mods);
 }
+#endif
 
 void viewGlfwOnWindowSize(GLFWwindow *window, int width, int height)
 {

@@ -1,0 +1,23 @@
+# Sourced by the browser builds: use_emcache exports Emscripten's settings
+# for a private, writable system-library cache in build/web/, one per emcc
+# version, shared by every browser build of this tree.  It starts as links
+# to the libraries Debian ships prebuilt, so only what is missing is ever
+# built, once, into it.  Seeded under a lock, so two builds started at once
+# never see it half-made; Emscripten locks it itself while it adds a library.
+use_emcache() {
+    local root=$1 version shipped=/usr/share/emscripten/cache
+    version=$(emcc -dumpversion)
+    export EM_CACHE=$root/build/web/emcache-$version EM_FROZEN_CACHE=
+    # Emscripten's JS optimiser needs the Debian Node modules (acorn, terser).
+    export NODE_PATH=/usr/share/nodejs
+    mkdir -p "$root/build/web"
+    (
+        flock -w 600 9 || { echo "emcache: another build holds $EM_CACHE.lock" >&2; exit 1; }
+        [ -e "$EM_CACHE/.seeded" ] && exit 0
+        rm -rf "$EM_CACHE"
+        mkdir -p "$EM_CACHE"
+        if [ -d "$shipped/sysroot" ]; then cp -as "$shipped/sysroot" "$EM_CACHE/sysroot"; fi
+        if [ -e "$shipped/sysroot_install.stamp" ]; then cp "$shipped/sysroot_install.stamp" "$EM_CACHE/"; fi
+        touch "$EM_CACHE/.seeded"
+    ) 9>"$root/build/web/emcache-$version.lock"
+}
