@@ -5,10 +5,14 @@
 
 void viewCoreResize(ViewCore *view, int width, int height)
 {
-    view->width = width;
     // A minimised window reports 0; dividing by it would give infinite
-    // bounds.  The last usable size stays, and the pan waits for a real one.
-    if (width <= 0 || height <= 0) return;
+    // bounds.  The last usable size stays, and the pan waits for a real one:
+    // a width without a height would convert pixels at the wrong scale.
+    if (width <= 0 || height <= 0) {
+        view->width = 0;
+        return;
+    }
+    view->width = width;
     view->boxWidth = width;
     view->boxHeight = height;
     view->hostProjection = 0;

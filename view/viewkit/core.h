@@ -143,8 +143,9 @@ VIEWKIT_API ViewState *viewCoreState(ViewCore *view);
 /* ---- settings, at any time ---- */
 
 /* The box to show, kept with float precision and exactly as given (no
- * defaults here); used from the next resize on.  A box with an empty axis
- * gives the identity projection, as glOrtho refuses such a box. */
+ * defaults here); the next matrix request and button event use it.  A box
+ * with an empty axis gives the identity projection, as glOrtho refuses such
+ * a box. */
 VIEWKIT_API void viewCoreSetVolume(ViewCore *view, float left, float right, float bottom, float top, float zNear,
                                    float zFar);
 /* Pan gain: 1 makes the scene follow the pointer exactly. */
@@ -153,8 +154,8 @@ VIEWKIT_API void viewCoreSetPanFactor(ViewCore *view, float factor);
 /* ---- the drawing area ---- */
 
 /* Its size in drawing-buffer pixels, first and after every change.  A width
- * or height of 0 or less (a minimised window) keeps the last projection;
- * the pan then waits for a real size. */
+ * or height of 0 or less (a minimised window) keeps the last projection and
+ * counts as no width: the pan then waits for a real size. */
 VIEWKIT_API void viewCoreResize(ViewCore *view, int width, int height);
 /* For a host that loads a projection of its own (the GLUT kit reads GL's):
  * the pan converts pixels with this width and this matrix's x scale, and
