@@ -40,6 +40,7 @@ static void browserFrame(void)
     if (glfwWindowShouldClose(window)) {
         emscripten_cancel_main_loop();
         finish();
+        emscripten_force_exit(0); /* main returned long ago: end here, and the page hears it */
     }
 }
 #endif
