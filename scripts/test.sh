@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test:
-#   1. a short fuzz run of GLUT event sequences (clang, libFuzzer, ASan+UBSan);
+#   1. short fuzz runs, side by side (clang, libFuzzer, ASan+UBSan): GLUT
+#      event sequences through the viewer, and interleaved events into two
+#      core views;
 #   2. the unit tests under AddressSanitizer, UndefinedBehaviorSanitizer and
 #      LeakSanitizer;
 #   3. warnings as errors: unit tests, end-to-end tests under Xvfb (bare and
@@ -16,11 +18,11 @@ bash scripts/deps.sh test
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-echo "== short fuzz run =="
+echo "== short fuzz runs =="
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON \
     -DVIEWKIT_BUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
-cmake --build build/fuzz -j"$jobs" --target event_fuzzer
-ctest --test-dir build/fuzz --output-on-failure
+cmake --build build/fuzz -j"$jobs" --target event_fuzzer core_fuzzer
+ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
 
 echo "== unit tests under ASan, UBSan and LSan =="
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=OFF >/dev/null

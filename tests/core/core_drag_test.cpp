@@ -80,6 +80,22 @@ TEST_F(CoreDrag, ZoomComesBackExactlyWhenThePointerDoes)
     EXPECT_EQ(state()->scale, 1.0f);
 }
 
+// A pan step past the float range would leave the scene at infinity for
+// good: it is refused whole, and the pan goes on from where it was.
+TEST_F(CoreDrag, PanStepPastTheFloatRangeIsRefused)
+{
+    viewCoreSetVolume(view, -1e30f, 1e30f, -1e30f, 1e30f, -1, 1);
+    viewCoreResize(view, 1, 1); // 2e30 units a pixel
+    press(0, 0, A);
+    viewCoreMotion(view, 1000000000, 0); // 2e39: more than a float holds (3.4e38)
+    EXPECT_EQ(state()->panX, 0.0f);
+    EXPECT_EQ(state()->panY, 0.0f);
+    EXPECT_EQ(state()->lastX, 1000000000); // the pointer is still followed
+    viewCoreMotion(view, 1000000000, 1); // one pixel down: -2e30, within range
+    EXPECT_EQ(state()->panX, 0.0f);
+    EXPECT_FLOAT_EQ(state()->panY, -2e30f);
+}
+
 // A plain press still samples the area for the pan, as every button event does.
 TEST_F(CoreDrag, EveryButtonEventSamplesTheArea)
 {

@@ -55,8 +55,13 @@ static void pan(ViewState *s, long long dx, long long dy)
     if (!(w > 0.0f) || m0 == 0.0f || !std::isfinite(m0)) return; // nothing sane to convert with
     const double unitsX = (2.0 * static_cast<double>(dx) / w) / m0;
     const double unitsY = (2.0 * static_cast<double>(dy) / w) / m0;
-    s->panX = static_cast<float>(s->panX + s->panFactor * unitsX);
-    s->panY = static_cast<float>(s->panY - s->panFactor * unitsY); // window y grows down
+    const float x = static_cast<float>(s->panX + s->panFactor * unitsX);
+    const float y = static_cast<float>(s->panY - s->panFactor * unitsY); // window y grows down
+    // A step past the float range could never be panned back, as with the
+    // zoom: it is refused and the last usable pan kept.
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    s->panX = x;
+    s->panY = y;
 }
 
 int viewCoreMotion(ViewCore *view, int x, int y)

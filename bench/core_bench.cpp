@@ -1,0 +1,199 @@
+// The core's cost per event and per matrix request, beside what the GLUT
+// kit's frame costs in GL: glPushMatrix, viewApplyMouseTransform,
+// viewApplyKeyRotations, glPopMatrix.  Built twice: core_bench_mesa runs the
+// kit's GL calls in a real Mesa context (a freeglut window, on Xvfb under
+// bench/run.sh) and also times the core's model-view handed to GL with
+// glMultMatrixf; core_bench runs them against the GL/GLUT double, recording
+// off.  The core's own figures are measured in both, so every ratio can be
+// taken within one process.
+#include <GL/gl.h>
+#ifdef CORE_BENCH_MESA
+#include <GL/freeglut.h>
+#else
+#include "gldouble.h"
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <view.h>
+#include <viewkit/core.h>
+
+namespace
+{
+
+// A view part-way through a session: turned by drags and keys, panned and
+// zoomed, so no rotation is the trivial one.
+void midSession(ViewState *s)
+{
+    s->rotX = 30.0f;
+    s->rotY = -20.0f;
+    s->rotZ = 10.0f;
+    s->panX = 0.2f;
+    s->panY = -0.1f;
+    s->scale = 1.5f;
+    s->keyRotX = 12.0f;
+    s->keyRotY = 24.0f;
+    s->keyRotZ = 36.0f;
+}
+
+ViewCore *sizedView(void)
+{
+    ViewCoreDesc desc = {};
+    desc.left = desc.bottom = -1.3f;
+    desc.right = desc.top = 1.3f;
+    desc.zNear = -500.0f;
+    desc.zFar = 500.0f;
+    ViewCore *view = viewCoreCreate(&desc);
+    viewCoreResize(view, 640, 480);
+    midSession(viewCoreState(view));
+    return view;
+}
+
+// Events alternate between two values so the state stays where it started
+// however many iterations run.
+
+void coreButton(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    int action = VIEW_PRESS;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreButton(view, VIEW_BUTTON_LEFT, action, 100, 100, VIEW_MOD_SHIFT));
+        action ^= 1;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreButton);
+
+// A left drag armed with mods, the pointer going back and forth by 5 pixels
+// each way (one zoom step).
+void coreMotion(benchmark::State &state, int mods)
+{
+    ViewCore *view = sizedView();
+    viewCoreButton(view, VIEW_BUTTON_LEFT, VIEW_PRESS, 100, 100, mods);
+    int step = 5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreMotion(view, 100 + step, 100 + step));
+        step = -step;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK_CAPTURE(coreMotion, rotate_shift, VIEW_MOD_SHIFT);
+BENCHMARK_CAPTURE(coreMotion, roll_shift_ctrl, VIEW_MOD_SHIFT | VIEW_MOD_CTRL);
+BENCHMARK_CAPTURE(coreMotion, zoom_ctrl, VIEW_MOD_CTRL);
+BENCHMARK_CAPTURE(coreMotion, pan_alt, VIEW_MOD_ALT);
+BENCHMARK_CAPTURE(coreMotion, track_ctrl_alt, VIEW_MOD_CTRL | VIEW_MOD_ALT);
+
+void coreChar(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    unsigned int ch = 'x';
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreChar(view, ch, 0));
+        ch = ch == 'x' ? 'X' : 'x';
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreChar);
+
+void coreKey(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    int key = VIEW_KEY_LEFT;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreKey(view, key, 0));
+        key = key == VIEW_KEY_LEFT ? VIEW_KEY_RIGHT : VIEW_KEY_LEFT;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreKey);
+
+void coreResize(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    bool wide = false;
+    for (auto _ : state) {
+        viewCoreResize(view, wide ? 640 : 480, wide ? 480 : 640);
+        benchmark::ClobberMemory();
+        wide = !wide;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreResize);
+
+void coreModelview(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    float m[16];
+    for (auto _ : state) {
+        viewCoreModelview(view, m);
+        benchmark::DoNotOptimize(m);
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreModelview);
+
+void coreProjection(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    float m[16];
+    for (auto _ : state) {
+        viewCoreProjection(view, m);
+        benchmark::DoNotOptimize(m);
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreProjection);
+
+// The GLUT kit's part of a frame, on the kit's own view.
+void glutKitFrame(benchmark::State &state)
+{
+    midSession(viewState());
+    glMatrixMode(GL_MODELVIEW);
+    for (auto _ : state) {
+        glPushMatrix();
+        viewApplyMouseTransform();
+        viewApplyKeyRotations();
+        glPopMatrix();
+    }
+}
+BENCHMARK(glutKitFrame);
+
+#ifdef CORE_BENCH_MESA
+// The same frame from the core: its model-view multiplied on in one call.
+void coreFrameToGL(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    float m[16];
+    glMatrixMode(GL_MODELVIEW);
+    for (auto _ : state) {
+        glPushMatrix();
+        viewCoreModelview(view, m);
+        glMultMatrixf(m);
+        glPopMatrix();
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreFrameToGL);
+#endif
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+#ifdef CORE_BENCH_MESA
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(300, 300);
+    glutCreateWindow("core_bench"); // its context is current from here on
+    benchmark::AddCustomContext("gl_renderer", reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
+#else
+    gldReset();
+    gldSetRecording(false);
+    benchmark::AddCustomContext("gl_renderer", "GL/GLUT test double, recording off");
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,246 @@
+// The core's heap use: one block per view, taken by viewCoreCreate and given
+// back by viewCoreDestroy, and none for any event or matrix request.
+// Linked with --wrap=malloc,--wrap=calloc,--wrap=realloc,--wrap=free, and
+// with operator new and delete replaced here, so a block the core takes by
+// either road is seen.
+#include <viewkit/core.h>
+
+#include <climits>
+#include <cstdlib>
+#include <iterator>
+#include <new>
+
+#include <gtest/gtest.h>
+
+extern "C" void *__real_malloc(size_t size);
+extern "C" void *__real_calloc(size_t count, size_t size);
+extern "C" void *__real_realloc(void *p, size_t size);
+extern "C" void __real_free(void *p);
+
+namespace
+{
+
+// Counted only while watching, so GoogleTest's own blocks are not.  The
+// blocks themselves go to a fixed array: a std::set here would allocate
+// inside the allocator.
+bool watching = false;
+bool failNext = false; // the next watched allocation returns NULL
+int allocations = 0, frees = 0;
+const int MAX_SEEN = 16;
+void *taken[MAX_SEEN], *given[MAX_SEEN];
+
+void *seen(void *p)
+{
+    if (p && allocations < MAX_SEEN) taken[allocations] = p;
+    allocations++;
+    return p;
+}
+
+bool failing(void)
+{
+    if (!failNext) return false;
+    failNext = false;
+    allocations++;
+    return true;
+}
+
+} // namespace
+
+extern "C" void *__wrap_malloc(size_t size)
+{
+    if (!watching) return __real_malloc(size);
+    return failing() ? nullptr : seen(__real_malloc(size));
+}
+extern "C" void *__wrap_calloc(size_t count, size_t size)
+{
+    if (!watching) return __real_calloc(count, size);
+    return failing() ? nullptr : seen(__real_calloc(count, size));
+}
+extern "C" void *__wrap_realloc(void *p, size_t size)
+{
+    if (!watching) return __real_realloc(p, size);
+    return failing() ? nullptr : seen(__real_realloc(p, size));
+}
+extern "C" void __wrap_free(void *p)
+{
+    if (watching && p) {
+        if (frees < MAX_SEEN) given[frees] = p;
+        frees++;
+    }
+    __real_free(p);
+}
+
+// new and delete through the wrapped functions, so C++ allocation in the
+// core would be counted too.  Every form is replaced: a sanitizer's run-time
+// brings its own of each, which would not come here.
+void *operator new(size_t size)
+{
+    void *p = malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+void *operator new[](size_t size) { return operator new(size); }
+void operator delete(void *p) noexcept { free(p); }
+void operator delete[](void *p) noexcept { free(p); }
+void operator delete(void *p, size_t) noexcept { free(p); }
+void operator delete[](void *p, size_t) noexcept { free(p); }
+
+namespace
+{
+
+class CoreHeap : public ::testing::Test
+{
+  protected:
+    void SetUp() override { allocations = frees = 0; }
+    void TearDown() override
+    {
+        watching = false;
+        failNext = false;
+    }
+};
+
+TEST_F(CoreHeap, CreateTakesOneBlockAndDestroyGivesThatBlockBack)
+{
+    ViewCoreDesc zeroed = {};
+    ViewCoreDesc full = {-2, 2, -1, 1, -10, 10, 0.5f};
+    const ViewCoreDesc *descs[] = {nullptr, &zeroed, &full};
+    for (const ViewCoreDesc *desc : descs) {
+        allocations = frees = 0;
+        watching = true;
+        ViewCore *view = viewCoreCreate(desc);
+        const int afterCreate = allocations, freedByCreate = frees;
+        void *block = taken[0];
+        viewCoreDestroy(view);
+        watching = false;
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(afterCreate, 1) << "allocations by viewCoreCreate";
+        EXPECT_EQ(freedByCreate, 0) << "frees by viewCoreCreate";
+        EXPECT_EQ(allocations, 1) << "viewCoreDestroy allocates nothing";
+        ASSERT_EQ(frees, 1) << "frees by viewCoreDestroy";
+        EXPECT_EQ(given[0], block) << "viewCoreDestroy frees the block viewCoreCreate took";
+    }
+}
+
+TEST_F(CoreHeap, OutOfMemoryGivesNullAndDestroyingNullFreesNothing)
+{
+    watching = true;
+    failNext = true;
+    ViewCore *view = viewCoreCreate(nullptr);
+    viewCoreDestroy(nullptr);
+    watching = false;
+    EXPECT_EQ(view, nullptr);
+    EXPECT_EQ(allocations, 1) << "one attempt, refused";
+    EXPECT_EQ(frees, 0);
+}
+
+// The values each event takes: every button (left, others, any int);
+// press, release and neither; every mix of modifier bits and wild ones;
+// pointer positions in the window and at the ends of the int range; wide
+// characters past the bytes; the kit's keys and others; sizes usable and
+// not; volumes empty and not; pan gains; a host projection.
+const int BUTTONS[] = {VIEW_BUTTON_LEFT, 1, 2, 3, 4, 7, -1, INT_MAX, INT_MIN};
+const int ACTIONS[] = {VIEW_PRESS, VIEW_RELEASE, 2, -1};
+const int MODS[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 0xff, INT_MIN, -1};
+// Of MODS, those that give a mode (Shift, Ctrl or Alt among the bits): all
+// but 0, 8 and INT_MIN; 1 and 5 (Shift, Shift+Alt) give MODE_SHIFT.
+const int MODS_WITH_MODE = 9, MODS_SHIFT_MODE = 2;
+const int POINTS[][2] = {{0, 0},      {320, 240},         {-64, 639},        {639, -64},
+                         {5, 100000}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}};
+const unsigned int WIDE_CHARS[] = {0x100, 0x178, 0xFFFFFFFFu};
+// The kit's keys (VIEW_KEY_LEFT .. VIEW_KEY_PAGE_DOWN), then others.
+const int KEYS[] = {100, 101, 102, 103, 104, 105, 0, 1, 99, 106, INT_MAX, INT_MIN};
+const int VIEW_KEYS = 6;
+const int SIZES[][2] = {{640, 480}, {480, 640},   {0, 0},       {0, 300},
+                        {-1, -1},   {INT_MIN, 1}, {INT_MAX, 1}, {1, INT_MAX}};
+const float VOLUMES[][6] = {{-1, 1, -1, 1, -1, 1}, {0, 0, 0, 0, 0, 0}, {-1e9f, 1e9f, -2, 2, 0, 100}};
+const float GAINS[] = {0, -1, 100, 1};
+const float HOST[16] = {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1};
+const int ROUNDS = 2, VISITS_PER_ROUND = 4;
+
+// How many events of each kind the handlers took.
+struct Handled {
+    long long buttons = 0, motions = 0, chars = 0, keys = 0;
+};
+
+// Every kind of event and request, to both views in turn, each event
+// followed by every matrix request.
+Handled sendEverything(ViewCore *views[2])
+{
+    Handled handled;
+    float m[16];
+    double box[6];
+    auto requests = [&](ViewCore *view) {
+        viewCoreModelview(view, m);
+        viewCoreProjection(view, m);
+        viewCoreOrtho(view, box);
+        (void)viewCoreState(view);
+        (void)viewCoreQuitRequested(view);
+    };
+    for (int round = 0; round < ROUNDS; round++)
+        for (ViewCore *view : {views[0], views[1], views[1], views[0]}) {
+            for (const auto &size : SIZES) {
+                viewCoreResize(view, size[0], size[1]);
+                requests(view);
+                for (int mods : MODS) {
+                    (void)viewCoreMode(mods);
+                    for (int button : BUTTONS)
+                        for (int action : ACTIONS) {
+                            handled.buttons += viewCoreButton(view, button, action, 10, 20, mods);
+                            requests(view);
+                            for (const auto &p : POINTS) {
+                                handled.motions += viewCoreMotion(view, p[0], p[1]);
+                                requests(view);
+                            }
+                        }
+                    for (unsigned int ch = 0; ch < 256; ch++)
+                        handled.chars += viewCoreChar(view, ch, mods);
+                    for (unsigned int ch : WIDE_CHARS)
+                        handled.chars += viewCoreChar(view, ch, mods);
+                    requests(view);
+                    for (int key : KEYS) {
+                        handled.keys += viewCoreKey(view, key, mods);
+                        requests(view);
+                    }
+                }
+            }
+            for (const auto &v : VOLUMES) {
+                viewCoreSetVolume(view, v[0], v[1], v[2], v[3], v[4], v[5]);
+                requests(view);
+            }
+            for (float gain : GAINS) {
+                viewCoreSetPanFactor(view, gain);
+                requests(view);
+            }
+            viewCoreUseProjection(view, 300, HOST);
+            requests(view);
+        }
+    return handled;
+}
+
+TEST_F(CoreHeap, NoEventOrMatrixRequestTouchesTheHeap)
+{
+    ViewCore *views[2] = {viewCoreCreate(nullptr), viewCoreCreate(nullptr)};
+    ASSERT_NE(views[0], nullptr);
+    ASSERT_NE(views[1], nullptr);
+    watching = true;
+    const Handled handled = sendEverything(views);
+    watching = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(frees, 0);
+
+    // The handlers took their share, so their working paths ran.  Per size
+    // and modifier mix with a mode: the left button with every action; after
+    // the left press (only) a drag is armed for all the motion; the six
+    // letters and Escape, and Enter in the Shift mode; the six kit keys under
+    // any mix at all.
+    const long long perMods = static_cast<long long>(ROUNDS) * VISITS_PER_ROUND * std::size(SIZES);
+    EXPECT_EQ(handled.buttons, perMods * MODS_WITH_MODE * std::size(ACTIONS));
+    EXPECT_EQ(handled.motions, perMods * MODS_WITH_MODE * std::size(POINTS));
+    EXPECT_EQ(handled.chars, perMods * (7 * std::size(MODS) + MODS_SHIFT_MODE));
+    EXPECT_EQ(handled.keys, perMods * VIEW_KEYS * std::size(MODS));
+    EXPECT_TRUE(viewCoreQuitRequested(views[0]) && viewCoreQuitRequested(views[1]));
+    viewCoreDestroy(views[0]);
+    viewCoreDestroy(views[1]);
+}
+
+} // namespace
