@@ -14,6 +14,8 @@
 #include <cstring>
 #include <limits>
 
+#include "fuzz_bytes.h"
+
 // Linked with --wrap=malloc,--wrap=calloc,--wrap=realloc: a block taken on
 // this thread while an event or a matrix request runs is counted.  Per
 // thread, so libFuzzer's own threads cannot be blamed on the core.
@@ -41,41 +43,6 @@ extern "C" void *__wrap_realloc(void *p, size_t size)
 namespace
 {
 
-// Reads the input as a stream; past its end every read yields zero.
-struct Bytes {
-    const uint8_t *p;
-    size_t n;
-    uint8_t u8()
-    {
-        if (!n) return 0;
-        n--;
-        return *p++;
-    }
-    int32_t i32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; i++)
-            v = v << 8 | u8();
-        return static_cast<int32_t>(v);
-    }
-    // Mostly in and around a 640 x 480 window (-64 .. 639), sometimes
-    // anywhere in the int range.
-    int coordinate()
-    {
-        const uint8_t kind = u8();
-        if (kind < 200) return (kind % 8) * 64 + u8() - 64;
-        return i32();
-    }
-    // Mostly an entry of the table, sometimes any int.
-    template <size_t N> int pick(const int (&table)[N])
-    {
-        const uint8_t b = u8();
-        return b < 224 ? table[b % N] : i32();
-    }
-    // An entry of the table, never anything else: settings come from a
-    // host's code, not from input, and the tables hold their extremes.
-    template <typename T, size_t N> const T &entry(const T (&table)[N]) { return table[u8() % N]; }
-};
 
 const float INF = std::numeric_limits<float>::infinity();
 const float NAN_F = std::numeric_limits<float>::quiet_NaN();
@@ -112,7 +79,7 @@ const Volume VOLUMES[] = {
 const float PAN_FACTORS[] = {1, 0.5f, 2, 0, -1, 100, 1e-3f, 1e38f};
 // A host's own projection: an x and y scale (the pan divides by the x one,
 // and refuses 0 and the non-finite ones) and an offset.
-const float HOST_SCALES[] = {1, -1, 0.5f, 2 / 2.6f, 1e-3f, 1e3f, 1e-30f, 0, -0.0f, INF, NAN_F};
+const float HOST_SCALES[] = {1, -1, 0.5f, 2 / 2.6f, 1e-3f, 1e3f, 0, -0.0f, INF, NAN_F, 1e-30f};
 const float HOST_OFFSETS[] = {0, 0.5f, -1};
 
 // What the checks know besides the views themselves: what each view was

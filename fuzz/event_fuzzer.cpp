@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "fresh_start.h"
+#include "fuzz_bytes.h"
 
 // Linked with --wrap=calloc,--wrap=free: every block the drawing code takes
 // is counted, and must be given back before the frame ends.
@@ -36,38 +37,6 @@ extern "C" void __wrap_free(void *p)
 namespace
 {
 
-// Reads the input as a stream; past its end every read yields zero.
-struct Bytes {
-    const uint8_t *p;
-    size_t n;
-    uint8_t u8()
-    {
-        if (!n) return 0;
-        n--;
-        return *p++;
-    }
-    int32_t i32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; i++)
-            v = v << 8 | u8();
-        return static_cast<int32_t>(v);
-    }
-    // Mostly in and around a window (-64 .. 639), sometimes anywhere in
-    // the int range.
-    int coordinate()
-    {
-        const uint8_t kind = u8();
-        if (kind < 200) return (kind % 8) * 64 + u8() - 64;
-        return i32();
-    }
-    // Mostly an entry of the table, sometimes any int.
-    template <size_t N> int pick(const int (&table)[N])
-    {
-        const uint8_t b = u8();
-        return b < 224 ? table[b % N] : i32();
-    }
-};
 
 const int ACTIVE_SUPER = 8; // freeglut's GLUT_ACTIVE_SUPER, not in GL/glut.h
 

@@ -12,8 +12,9 @@ range; every volume; Escape to one view only; drags in both views at once.
 
 Run it after changing the input format: python3 fuzz/make_core_corpus.py
 """
-import os
 import struct
+
+from make_corpus import coordinate, i32, pick, write_seeds
 
 SHIFT, CTRL, ALT = 1, 2, 4
 INT_MAX, INT_MIN = 2**31 - 1, -2**31
@@ -26,28 +27,13 @@ BUTTONS = [0, 0, 0, 1, 2, 3, 4, 7]
 ACTIONS = [1, 0]  # press, release
 KEYS = [100, 101, 102, 103, 104, 105, 0, 1, 12, 27, 99, 106, 112, ord("x")]
 SIZES = [0, 1, 2, 300, 480, 640, 4096, INT_MAX, -1, INT_MIN]
-DEFAULT, VIEWER, LOPSIDED, INVERTED, EMPTY_X, EMPTY_Y, EMPTY_Z, ALL_EMPTY, TINY, HUGE = range(10)
-PAN_FACTORS = [1, 0.5, 2, 0, -1, 100, 1e-3]
-ONE, MINUS_ONE, HALF, VIEWER_SCALE, MILLI, KILO, ZERO, MINUS_ZERO, INF, NAN = range(10)
+DEFAULT, VIEWER, LOPSIDED, INVERTED, EMPTY_X, EMPTY_Y, EMPTY_Z, ALL_EMPTY, TINY, HUGE, HUGER = range(11)
+PAN_FACTORS = [1, 0.5, 2, 0, -1, 100, 1e-3, 1e38]
+ONE, MINUS_ONE, HALF, VIEWER_SCALE, MILLI, KILO, ZERO, MINUS_ZERO, INF, NAN, TINY_SCALE = range(11)
 OFFSET_0, OFFSET_HALF, OFFSET_MINUS_1 = range(3)
 
 LEFT, MIDDLE, WHEEL_UP = 0, 1, 3
 PRESS, RELEASE = 1, 0
-
-
-def i32(v):
-    return struct.pack(">i", v)
-
-
-def coordinate(v):
-    if -64 <= v <= 639:
-        kind = (v + 64) // 64
-        return bytes([kind, v + 64 - kind * 64])
-    return bytes([200]) + i32(v)
-
-
-def pick(table, v):
-    return bytes([table.index(v)]) if v in table else bytes([224]) + i32(v)
 
 
 def head(kind, view, mods):
@@ -123,9 +109,14 @@ SEEDS = {
     + resize(0, 1, INT_MAX) + drag(0, ALT, 0, 0, INT_MIN, INT_MAX) + resize(1, 2, 2) + resize(1, 4096, 1),
     # Every volume in turn, each with a resize and a pan at both gains' ends.
     "volumes": b"".join(volume(v % 2, i) + resize(v % 2, 640, 480) + drag(v % 2, ALT, 0, 0, 600, 400)
-                        for v, i in enumerate(range(10)))
+                        for v, i in enumerate(range(11)))
     + pan_factor(0, 100) + volume(0, HUGE) + resize(0, 1, 1) + drag(0, ALT, 0, 0, INT_MAX, INT_MIN)
-    + pan_factor(1, 0) + pan_factor(1, -1) + volume(1, TINY) + drag(1, ALT, 0, 0, 3, 3),
+    + pan_factor(1, 0) + pan_factor(1, -1) + volume(1, TINY) + drag(1, ALT, 0, 0, 3, 3)
+    # Steps past the float range, which the pan must refuse: a box 2e30 wide
+    # in a 1-pixel area, a gain of 1e38, a host scale of 1e-30.
+    + volume(0, HUGER) + resize(0, 1, 1) + drag(0, ALT, 0, 0, INT_MAX, 0) + drag(0, ALT, 0, 0, 0, 1)
+    + pan_factor(1, 1e38) + resize(1, 640, 480) + drag(1, ALT, 0, 0, 10, 10) + drag(1, ALT, 0, 0, 10, 10)
+    + host(0, 1, TINY_SCALE) + drag(0, ALT, 0, 0, INT_MAX, INT_MIN),
     # The letters, Shift+Enter, characters of no meaning and past a byte,
     # and Escape to view 1 only: it asks, it does not end anything.
     "chars": b"".join(char(0, c) for c in "xXyYzZ") + char(0, 13, SHIFT) + char(0, 13) + char(0, 0)
@@ -148,13 +139,7 @@ SEEDS = {
 
 
 def main():
-    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "core_corpus")
-    os.makedirs(here, exist_ok=True)
-    for name in os.listdir(here):
-        os.remove(os.path.join(here, name))
-    for name, data in SEEDS.items():
-        with open(os.path.join(here, name), "wb") as f:
-            f.write(data)
+    write_seeds("core_corpus", SEEDS)
 
 
 if __name__ == "__main__":

@@ -126,14 +126,19 @@ SEEDS = {
 }
 
 
-def main():
-    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+def write_seeds(folder, seeds):
+    """Replaces fuzz/<folder> with one file per seed."""
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), folder)
     os.makedirs(here, exist_ok=True)
     for name in os.listdir(here):
         os.remove(os.path.join(here, name))
-    for name, data in SEEDS.items():
+    for name, data in seeds.items():
         with open(os.path.join(here, name), "wb") as f:
             f.write(data)
+
+
+def main():
+    write_seeds("corpus", SEEDS)
 
 
 if __name__ == "__main__":

@@ -47,22 +47,4 @@ void WindowProbe::origin(Window w, int *x, int *y)
     XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, x, y, &child);
 }
 
-Picture WindowProbe::grab(Window w)
-{
-    Picture p;
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(dpy_, w, &a)) return p;
-    XImage *img = XGetImage(dpy_, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    if (!img) return p;
-    p.width = a.width;
-    p.height = a.height;
-    p.pixels.resize(size_t(a.width) * size_t(a.height));
-    for (int r = 0; r < a.height; r++)
-        for (int c = 0; c < a.width; c++) {
-            const unsigned long v = XGetPixel(img, c, r);
-            p.pixels[size_t(r) * a.width + c] =
-                Rgb{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
-        }
-    XDestroyImage(img);
-    return p;
-}
+Picture WindowProbe::grab(Window w) { return grabWindow(dpy_, w); }

@@ -250,12 +250,12 @@ void Viewer::origin(int *x, int *y)
     XTranslateCoordinates(dpy_, window_, DefaultRootWindow(dpy_), 0, 0, x, y, &child);
 }
 
-Picture Viewer::grab()
+Picture grabWindow(Display *dpy, Window window)
 {
     Picture p;
     XWindowAttributes a{};
-    if (!XGetWindowAttributes(dpy_, window_, &a)) return p;
-    XImage *img = XGetImage(dpy_, window_, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!XGetWindowAttributes(dpy, window, &a)) return p;
+    XImage *img = XGetImage(dpy, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
     if (!img) return p;
     p.width = a.width;
     p.height = a.height;
@@ -269,6 +269,8 @@ Picture Viewer::grab()
     XDestroyImage(img);
     return p;
 }
+
+Picture Viewer::grab() { return grabWindow(dpy_, window_); }
 
 bool Viewer::waitFor(const std::function<bool(const Picture &)> &ok, Picture *last)
 {

@@ -35,6 +35,9 @@ struct Picture {
     bool operator==(const Picture &o) const;
 };
 
+// The pixels window shows now, read back from the X server.
+Picture grabWindow(Display *dpy, Window window);
+
 enum class Shade { Grey, Blue, Red, Other };
 Shade shadeOf(Rgb c);
 
