@@ -120,29 +120,19 @@ void coreResize(benchmark::State &state)
 }
 BENCHMARK(coreResize);
 
-void coreModelview(benchmark::State &state)
+// One matrix request: the model-view or the projection.
+void coreMatrix(benchmark::State &state, void (*request)(const ViewCore *, float *))
 {
     ViewCore *view = sizedView();
     float m[16];
     for (auto _ : state) {
-        viewCoreModelview(view, m);
+        request(view, m);
         benchmark::DoNotOptimize(m);
     }
     viewCoreDestroy(view);
 }
-BENCHMARK(coreModelview);
-
-void coreProjection(benchmark::State &state)
-{
-    ViewCore *view = sizedView();
-    float m[16];
-    for (auto _ : state) {
-        viewCoreProjection(view, m);
-        benchmark::DoNotOptimize(m);
-    }
-    viewCoreDestroy(view);
-}
-BENCHMARK(coreProjection);
+BENCHMARK_CAPTURE(coreMatrix, modelview, viewCoreModelview);
+BENCHMARK_CAPTURE(coreMatrix, projection, viewCoreProjection);
 
 // The GLUT kit's part of a frame, on the kit's own view.
 void glutKitFrame(benchmark::State &state)

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "fuzz_bytes.h"
+#include "fuzz_report.h"
 
 // Linked with --wrap=malloc,--wrap=calloc,--wrap=realloc: a block taken on
 // this thread while an event or a matrix request runs is counted.  Per
@@ -135,18 +136,6 @@ bool anglesFinite(const ViewState *s)
 {
     const float a[] = {s->rotX, s->rotY, s->rotZ, s->keyRotX, s->keyRotY, s->keyRotZ};
     return allFinite(a, 6);
-}
-
-using Detail = char[200];
-
-// Says what was expected against what was observed; false, for `||`.
-__attribute__((format(printf, 2, 3))) bool fail(Detail detail, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    vsnprintf(detail, sizeof(Detail), format, args);
-    va_end(args);
-    return false;
 }
 
 // Each row looks at one view (t) as it is now; `target` says whether the

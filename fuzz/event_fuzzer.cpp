@@ -16,6 +16,7 @@
 
 #include "fresh_start.h"
 #include "fuzz_bytes.h"
+#include "fuzz_report.h"
 
 // Linked with --wrap=calloc,--wrap=free: every block the drawing code takes
 // is counted, and must be given back before the frame ends.
@@ -125,18 +126,6 @@ bool anglesGrownToInfinity(void)
 {
     for (float a : angles())
         if (std::isinf(a)) return true;
-    return false;
-}
-
-using Detail = char[160];
-
-// Says what was expected against what was observed; false, for `||`.
-__attribute__((format(printf, 2, 3))) bool fail(Detail detail, const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    vsnprintf(detail, sizeof(Detail), format, args);
-    va_end(args);
     return false;
 }
 
