@@ -10,9 +10,9 @@
  * than one view, use the core and those adapters instead.
  *
  * Include it as <viewkit/view.h> (or <view.h>) from C99 or C++11 and later;
- * the functions have C linkage.  Link the library with GLUT and GL (the
- * CMake package ViewKit::viewkit and the pkg-config module viewkit bring
- * both, and libm).  Escape and the menu entry "Quitter" end the process with
+ * the functions have C linkage.  Link the library with the core, GLUT and
+ * GL (the CMake target ViewKit::viewkit and the pkg-config module viewkit
+ * bring all three, and libm).  Escape and the menu entry "Quitter" end the process with
  * exit(0).
  *
  * Using it, in this order:
