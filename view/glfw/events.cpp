@@ -1,5 +1,6 @@
 // GLFW events into the core: positions in framebuffer pixels, GLFW's keys
 // as the kit's, Escape as the window's close flag.
+#include <climits>
 #include <cmath>
 
 #include "attachment.h"
@@ -7,11 +8,14 @@
 // GLFW_MOD_SHIFT, _CONTROL and _ALT are the core's VIEW_MOD_* bits.
 static const int KIT_MODS = VIEW_MOD_SHIFT | VIEW_MOD_CTRL | VIEW_MOD_ALT;
 
-// Screen coordinates to framebuffer pixels, per axis.
+// Screen coordinates to framebuffer pixels, per axis; a position far
+// outside any window (or not a number) still has to be an int.
 static int toPixels(double v, int buffer, int window)
 {
-    if (window <= 0) return static_cast<int>(std::floor(v));
-    return static_cast<int>(std::floor(v * buffer / window));
+    const double scaled = window > 0 ? v * buffer / window : v;
+    if (!(scaled > INT_MIN)) return INT_MIN;
+    if (scaled >= INT_MAX) return INT_MAX;
+    return static_cast<int>(std::floor(scaled));
 }
 
 static int pixelX(const Attachment *a) { return toPixels(a->pointerX, a->bufferWidth, a->windowWidth); }

@@ -1,5 +1,7 @@
 // SDL events into the core: positions in drawable pixels, SDL's keys as the
 // kit's, Escape as an SDL_QUIT event.
+#include <climits>
+
 #include "attachment.h"
 #include "viewkit/sdl2.h"
 
@@ -39,11 +41,14 @@ static Uint16 heldBefore(const SDL_Keysym &key)
     }
 }
 
-// Window coordinates to drawable pixels, per axis.
+// Window coordinates to drawable pixels, per axis, kept to an int.
 static int toPixels(int v, int buffer, int window)
 {
     if (window <= 0 || buffer == window) return v;
-    return static_cast<int>(static_cast<long long>(v) * buffer / window);
+    const long long scaled = static_cast<long long>(v) * buffer / window;
+    if (scaled < INT_MIN) return INT_MIN;
+    if (scaled > INT_MAX) return INT_MAX;
+    return static_cast<int>(scaled);
 }
 
 static int viewKey(SDL_Keycode key)
