@@ -18,30 +18,17 @@ mkdir -p "$out" "$objs" build/web
 exec 8>build/web-glfw/.build.lock
 flock -w 600 8
 
-source scripts/emcache.sh
+source scripts/emscripten.sh
 use_emcache "$root"
 
 warnings=(-Wall -Wextra -Wpedantic -Wshadow -Werror)
-cflags=(-std=c99 -O2 "${warnings[@]}" -Iview)
-cxxflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti "${warnings[@]}" -Iview)
-objects=()
-for src in examples/glfw/main.c examples/glfw/box.c view/core/*.cpp view/glfw/*.cpp; do
-    obj=$objs/$(echo "${src%.*}" | tr / _).o
-    if [ ! -e "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find examples/glfw view -name '*.h' -newer "$obj")" ]; then
-        case "$src" in
-            *.c) emcc "${cflags[@]}" -c "$src" -o "$obj" & ;;
-            *) em++ "${cxxflags[@]}" -c "$src" -o "$obj" & ;;
-        esac
-    fi
-    objects+=("$obj")
-    # two compilers at a time
-    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n; done
-done
-while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n; done
+em_cflags=(-std=c99 -O2 "${warnings[@]}" -Iview)
+em_cxxflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti "${warnings[@]}" -Iview)
+em_compile "$objs" "examples/glfw view" examples/glfw/main.c examples/glfw/box.c view/core/*.cpp view/glfw/*.cpp
 
 # GLFW 3 is Emscripten's own JS library: nothing to download.  The program
 # ends through emscripten_force_exit, so the page hears of it (onExit).
-emcc -O2 "${warnings[@]}" "${objects[@]}" -o "$out/glfw_box.js" \
+emcc -O2 "${warnings[@]}" "${em_objects[@]}" -o "$out/glfw_box.js" \
     -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=1
 cp web/glfw/index.html "$out/"
 cd "$out" && pwd

@@ -15,26 +15,18 @@ out=${1:-build/web/site}
 objs=build/web/obj
 mkdir -p "$out" "$objs"
 
-source scripts/emcache.sh
+source scripts/emscripten.sh
 use_emcache "$root"
 
 # Every source of the viewer and the kit, found by name so new files join in.
 sources=$(ls scene/*.cpp view/core/*.cpp view/glut/*.cpp web/*.cpp | sed "s|^web/immediate.cpp$|${WEB_IMMEDIATE:-web/immediate.cpp}|")
-cflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iview/viewkit -Iview/glut -Iscene -Iweb)
-objects=()
-for src in $sources; do
-    obj=$objs/$(echo "${src%.cpp}" | tr / _).o
-    if [ ! -e "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find scene view web -name '*.h' -newer "$obj")" ]; then
-        em++ "${cflags[@]}" -c "$src" -o "$obj" &
-    fi
-    objects+=("$obj")
-    # two compilers at a time
-    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n; done
-done
-while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n; done
+em_cxxflags=(-std=c++17 -O2 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Wshadow -Werror -Iview -Iview/viewkit
+             -Iview/glut -Iscene -Iweb)
+# shellcheck disable=SC2086 # one word per source
+em_compile "$objs" "scene view web" $sources
 
 # Linked with emcc, not em++: the viewer needs no C++ runtime library.
-emcc -O2 "${objects[@]}" -o "$out/viewer.js" \
+emcc -O2 "${em_objects[@]}" -o "$out/viewer.js" \
     -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 \
     -sEXPORTED_FUNCTIONS=_main,_webMenuChosen --pre-js web/layer.js
 cp web/index.html "$out/"

@@ -4,7 +4,6 @@
 # server port and browser, so it can run beside the other stages.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash scripts/deps.sh web
 # Bounded as a whole too: every wait inside is, but a stage must never hang CI.
 site=$(timeout --kill-after=10 600 bash scripts/build-web-glfw.sh | tail -n 1)
 timeout --kill-after=10 300 node --test-reporter=spec tests/web/glfw_example_test.mjs "$site"
