@@ -5,8 +5,8 @@
 
 #include "attachment.h"
 
-// GLFW_MOD_SHIFT, _CONTROL and _ALT are the core's VIEW_MOD_* bits.
-static const int KIT_MODS = VIEW_MOD_SHIFT | VIEW_MOD_CTRL | VIEW_MOD_ALT;
+// GLFW's mods go to the core whole: its GLFW_MOD_SHIFT, _CONTROL and _ALT
+// are the core's VIEW_MOD_* bits, and the core ignores the others.
 
 // Screen coordinates to framebuffer pixels, per axis; a position far
 // outside any window (or not a number) still has to be an int.
@@ -31,7 +31,7 @@ void viewGlfwOnButton(GLFWwindow *window, int button, int action, int mods)
         }
         // GLFW's left button is 0 and its others are not: the core's numbering.
         viewCoreButton(a->view, button, action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE, pixelX(a), pixelY(a),
-                       mods & KIT_MODS);
+                       mods);
     }
     if (a && a->prevButton) a->prevButton(window, button, action, mods);
 }
@@ -68,10 +68,10 @@ void viewGlfwOnKey(GLFWwindow *window, int key, int scancode, int action, int mo
     if (action == GLFW_PRESS || action == GLFW_REPEAT) {
         // Escape and Enter come as keys only; letters come as characters.
         // Every other key still sets the mode a running drag uses.
-        if (key == GLFW_KEY_ESCAPE) viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods & KIT_MODS);
+        if (key == GLFW_KEY_ESCAPE) viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
         else if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER)
-            viewCoreChar(a->view, VIEW_CHAR_ENTER, mods & KIT_MODS);
-        else viewCoreKey(a->view, viewKey(key), mods & KIT_MODS);
+            viewCoreChar(a->view, VIEW_CHAR_ENTER, mods);
+        else viewCoreKey(a->view, viewKey(key), mods);
         if (viewCoreQuitRequested(a->view)) glfwSetWindowShouldClose(window, GLFW_TRUE);
     }
     if (a->prevKey) a->prevKey(window, key, scancode, action, mods);
@@ -82,7 +82,7 @@ void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint)
 {
     Attachment *a = glfwAttachmentOf(window);
     if (!a) return;
-    viewCoreChar(a->view, codepoint, a->mods & KIT_MODS);
+    viewCoreChar(a->view, codepoint, a->mods);
     if (a->prevChar) a->prevChar(window, codepoint);
 }
 #else
@@ -90,7 +90,7 @@ void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint, int mods)
 {
     Attachment *a = glfwAttachmentOf(window);
     if (!a) return;
-    viewCoreChar(a->view, codepoint, mods & KIT_MODS);
+    viewCoreChar(a->view, codepoint, mods);
     if (a->prevChar) a->prevChar(window, codepoint, mods);
 }
 #endif

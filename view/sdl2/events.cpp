@@ -67,19 +67,17 @@ static int viewKey(SDL_Keycode key)
 static int onKey(Attachment *a, const SDL_Keysym &key)
 {
     const int mods = kitMods(heldBefore(key));
-    int handled;
     // Escape and Enter come as keys only; letters come as text.  Every other
     // key still sets the mode a running drag uses.
-    if (key.sym == SDLK_ESCAPE) handled = viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
-    else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) handled = viewCoreChar(a->view, VIEW_CHAR_ENTER, mods);
-    else handled = viewCoreKey(a->view, viewKey(key.sym), mods);
-    if (key.sym == SDLK_ESCAPE && viewCoreQuitRequested(a->view)) {
-        SDL_Event quit;
-        SDL_zero(quit);
-        quit.type = SDL_QUIT;
-        quit.quit.timestamp = SDL_GetTicks();
-        SDL_PushEvent(&quit);
-    }
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return viewCoreChar(a->view, VIEW_CHAR_ENTER, mods);
+    if (key.sym != SDLK_ESCAPE) return viewCoreKey(a->view, viewKey(key.sym), mods);
+    // The core has taken Escape as a quit request: pass it on as SDL's own.
+    const int handled = viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
+    SDL_Event quit;
+    SDL_zero(quit);
+    quit.type = SDL_QUIT;
+    quit.quit.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&quit);
     return handled;
 }
 

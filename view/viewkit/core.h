@@ -83,8 +83,9 @@ extern "C" {
 enum { MODE_NONE = 0, MODE_SHIFT = 1, MODE_SHIFT_CTRL = 2, MODE_CTRL = 3, MODE_ALT = 4, MODE_CTRL_ALT = 5 };
 #endif
 
-/* Modifier bits (the values GLUT's and GLFW's masks use), buttons, actions,
- * and the keys the kit binds. */
+/* Modifier bits (the values GLUT's and GLFW's masks use; any other bit in a
+ * mods argument is ignored, so their masks may be passed whole), buttons,
+ * actions, and the keys the kit binds. */
 enum { VIEW_MOD_SHIFT = 1, VIEW_MOD_CTRL = 2, VIEW_MOD_ALT = 4 };
 enum { VIEW_BUTTON_LEFT = 0 }; /* any other number is another button */
 enum { VIEW_RELEASE = 0, VIEW_PRESS = 1 };
