@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those missing.
-# Usage: scripts/deps.sh GROUP...   (run, test, windows, web, desktop, adapters)
+# Usage: scripts/deps.sh GROUP...   (run, test, windows, web, browsers, desktop, adapters, debs, wayland)
 # "test" takes every group, since the test command exercises them all.
 set -euo pipefail
 
-run_pkgs=(g++ cmake make pkg-config freeglut3-dev libgl-dev libgl1-mesa-dri xvfb x11-utils xdotool imagemagick)
+run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libgl1-mesa-dri xvfb xauth x11-utils xdotool imagemagick)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
            xdotool libx11-dev libxtst-dev x11-apps wine wine64 dpkg-dev file)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
-web_pkgs=(emscripten chromium nodejs)
+web_pkgs=(emscripten nodejs)
+# The engines the browser tests drive: Chromium, Firefox ESR, WebKitGTK.
+browsers_pkgs=(chromium firefox-esr webkit2gtk-driver)
 desktop_pkgs=(openbox)
 # The kit's GLFW and SDL2 adapters and their examples.
 adapters_pkgs=(libglfw3-dev libsdl2-dev)
+# Building and checking the Debian packages.
+debs_pkgs=(debhelper lintian desktop-file-utils appstream)
+# The viewer under a Wayland compositor, through XWayland.
+wayland_pkgs=(weston xwayland)
 
 want=()
 for group in "${@:-run}"; do
@@ -20,10 +26,13 @@ for group in "${@:-run}"; do
         windows) want+=("${windows_pkgs[@]}") ;;
         web) want+=("${web_pkgs[@]}") ;;
         desktop) want+=("${desktop_pkgs[@]}") ;;
+        browsers) want+=("${browsers_pkgs[@]}") ;;
         adapters) want+=("${adapters_pkgs[@]}") ;;
-        test) want+=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${desktop_pkgs[@]}"
-                    "${adapters_pkgs[@]}") ;;
-        *) echo "deps.sh: unknown group '$group' (run, test, windows, web, desktop, adapters)" >&2; exit 2 ;;
+        debs) want+=("${debs_pkgs[@]}") ;;
+        wayland) want+=("${wayland_pkgs[@]}") ;;
+        test) want+=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${browsers_pkgs[@]}"
+                    "${desktop_pkgs[@]}" "${adapters_pkgs[@]}" "${debs_pkgs[@]}" "${wayland_pkgs[@]}") ;;
+        *) echo "deps.sh: unknown group '$group' (run, test, windows, web, browsers, desktop, adapters, debs, wayland)" >&2; exit 2 ;;
     esac
 done
 
