@@ -6,11 +6,15 @@
 # freeglut source package, fetched through a private apt configuration whose
 # deb-src entries are derived from this machine's own apt sources (same
 # archives, same signing keys, signatures checked as usual).  The build is
-# kept under build/windows/cache, keyed by the package's version.
+# kept under build/windows/cache, keyed by the version of that source: the
+# one libglut-dev's candidate version was built from, which is the version
+# fetched.  A change to the build's own options below needs the cache
+# entry removed by hand.
 #
-# Results: build/windows/cross/scene/cylcone.exe, and for Windows programs
-# of one's own the kit installed under build/windows/kit, freeglut under
-# build/windows/freeglut.
+# Results: build/windows/cross/scene/cylcone.exe; the download for Windows
+# users, build/windows/cylcone-VERSION-win64.zip (one folder: cylcone.exe,
+# LICENSE.txt, CONTROLS.txt); and for Windows programs of one's own the kit
+# installed under build/windows/kit, freeglut under build/windows/freeglut.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -54,11 +58,11 @@ derive_source_entries() {
     done
 }
 
-# The version apt would install of freeglut's development package: the key
-# of the cached build.  The source version where a binary-only rebuild
-# differs from it.
+# The source version of the freeglut that apt would install (libglut-dev's
+# candidate): what is fetched, and the key of the cached build.  A
+# binary-only rebuild names its source version in the Source field.
 glut_version() {
-    apt-cache show --no-all-versions freeglut3-dev 2>/dev/null | awk '
+    apt-cache show --no-all-versions libglut-dev 2>/dev/null | awk '
         /^Version:/ { v = $2 }
         /^Source:/ && $3 ~ /^\(/ { s = $3; gsub(/[()]/, "", s) }
         END { print (s != "" ? s : v) }'
@@ -104,4 +108,19 @@ cmake -S . -B "$out/cross" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROOT
 cmake --build "$out/cross" -j"$jobs" >&2
 rm -rf "$out/kit"
 cmake --install "$out/cross" --prefix "$out/kit" >/dev/null
+
+# ---- the download -------------------------------------------------------------
+
+# One folder, so unpacking it makes no mess; texts with Windows line ends.
+# The controls are the manual page's own text.
+kit_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/cross/CMakeCache.txt")
+name=cylcone-$kit_version-win64
+rm -rf "$out/zip" "$out"/cylcone-*-win64.zip
+mkdir -p "$out/zip/$name"
+cp "$out/cross/scene/cylcone.exe" "$out/zip/$name/"
+sed 's/$/\r/' LICENSE >"$out/zip/$name/LICENSE.txt"
+sed 's/$/\r/' scene/desktop/controls.txt >"$out/zip/$name/CONTROLS.txt"
+(cd "$out/zip" && cmake -E tar cf "$out/$name.zip" --format=zip "$name")
+rm -rf "$out/zip"
+echo "Windows download: $out/$name.zip" >&2
 echo "$out/cross/scene/cylcone.exe"

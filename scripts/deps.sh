@@ -8,14 +8,15 @@ run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libgl1-mesa-dri xvfb x
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
            xdotool libx11-dev libxtst-dev x11-apps wine wine64 dpkg-dev file)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
-web_pkgs=(emscripten nodejs)
+web_pkgs=(emscripten nodejs cmake make)
 # The engines the browser tests drive: Chromium, Firefox ESR, WebKitGTK.
 browsers_pkgs=(chromium firefox-esr webkit2gtk-driver)
 desktop_pkgs=(openbox)
 # The kit's GLFW and SDL2 adapters and their examples.
 adapters_pkgs=(libglfw3-dev libsdl2-dev)
-# Building and checking the Debian packages.
-debs_pkgs=(debhelper lintian desktop-file-utils appstream)
+# Building and checking the Debian packages: debian/control's Build-Depends
+# (dpkg-buildpackage names any missing here) and the checkers.
+debs_pkgs=(build-essential debhelper cmake pkg-config libglut-dev libgl-dev libglfw3-dev libsdl2-dev lintian desktop-file-utils appstream)
 # The viewer under a Wayland compositor, through XWayland.
 wayland_pkgs=(weston xwayland)
 

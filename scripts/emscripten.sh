@@ -27,25 +27,41 @@ use_emcache() {
 
 # em_compile OBJ_DIR HEADER_DIRS SOURCE...: compiles into OBJ_DIR each source
 # whose object is missing, or older than the source or than any header under
-# HEADER_DIRS (one word, the folders separated by spaces), two compilers at
-# a time: C with emcc and the array em_cflags, C++ with em++ and em_cxxflags.
-# The objects, in the sources' order, go to the array em_objects.
+# HEADER_DIRS (one word, the folders separated by spaces), and every source
+# when the flags changed since the last build, two compilers at a time: C
+# with emcc and the array em_cflags, C++ with em++ and em_cxxflags.  The
+# objects, in the sources' order, go to the array em_objects.  Fails, after
+# the compilers still running have finished, if any compile failed: the
+# compiler has said why.
 em_compile() {
-    local objs=$1 headers=$2 src obj
+    local objs=$1 headers=$2 src obj pid failed=0 flags
+    local running=()
     shift 2
     em_objects=()
+    # shellcheck disable=SC2154 # the caller sets the flags
+    flags="C: ${em_cflags[*]-} C++: ${em_cxxflags[*]-}"
+    if [ "$(cat "$objs/flags" 2>/dev/null)" != "$flags" ]; then
+        rm -f "$objs"/*.o "$objs/flags"
+    fi
     for src in "$@"; do
         obj=$objs/$(echo "${src%.*}" | tr / _).o
         # shellcheck disable=SC2086 # the header folders are words of their own
         if [ ! -e "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find $headers -name '*.h' -newer "$obj")" ]; then
-            # shellcheck disable=SC2154 # the caller sets the flags
             case "$src" in
                 *.c) emcc "${em_cflags[@]}" -c "$src" -o "$obj" & ;;
                 *) em++ "${em_cxxflags[@]}" -c "$src" -o "$obj" & ;;
             esac
+            running+=($!)
         fi
         em_objects+=("$obj")
-        while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n; done
+        # Each compiler is waited for by its own id, so none that fails
+        # early goes unnoticed.
+        if [ ${#running[@]} -ge 2 ]; then
+            wait "${running[0]}" || failed=1
+            running=("${running[@]:1}")
+        fi
     done
-    while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n; done
+    for pid in "${running[@]}"; do wait "$pid" || failed=1; done
+    [ $failed -eq 0 ] || return 1
+    printf '%s' "$flags" >"$objs/flags"
 }

@@ -1,45 +1,63 @@
-# Sourced: start_xvfb starts a private Xvfb and exports DISPLAY for it;
-# stop_xvfb ends it for certain; await_window and await_exit are the bounded
-# waits for a program run on it.  A random display number from a large range
-# keeps a server that is still shutting down from sharing a number (and its
-# socket files) with a new one.  -noreset: by default the server resets when
-# its last client leaves (the readiness probe below is one), and a program
-# that connects during that reset is refused the display.
+# Sourced: start_xvfb starts a private Xvfb and exports DISPLAY and
+# XAUTHORITY for it; stop_xvfb ends it for certain; await_window and
+# await_exit are the bounded waits for a program run on it.
+#
+# The server admits only clients that show its cookie: a fresh random one
+# per server, in an authority file inside a directory only this user can
+# enter (mktemp -d makes it 0700), removed with the server.  Without -auth
+# an Xvfb lets every local user in to read its windows and send input.
+#
+# A random display number from a large range keeps a server that is still
+# shutting down from sharing a number (and its socket files) with a new one.
 XVFB_PID=""
+XVFB_AUTH_DIR=""
 
 start_xvfb() {
-    local size=${1:-1024x768x24} n
+    local size=${1:-1024x768x24} n auth
+    XVFB_AUTH_DIR=$(mktemp -d -t xvfb-auth.XXXXXX) || return 1
+    auth=$XVFB_AUTH_DIR/Xauthority
     for _ in $(seq 20); do
         n=$((100 + RANDOM % 30000))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        # The cookie goes to xauth on its input, never on a command line
+        # that other users can read in ps.
+        : >"$auth"
+        printf 'add :%s . %s\n' "$n" "$(mcookie)" | xauth -q -f "$auth" source - || break
         # -noreset: otherwise the server resets when the readiness probe
         # below disconnects, and a client connecting meanwhile is refused.
-        Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -auth "$auth" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 200); do
-            if DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
-                export DISPLAY=":$n" LIBGL_ALWAYS_SOFTWARE=1
+            if DISPLAY=":$n" XAUTHORITY="$auth" xwininfo -root >/dev/null 2>&1; then
+                export DISPLAY=":$n" XAUTHORITY="$auth" LIBGL_ALWAYS_SOFTWARE=1
                 return 0
             fi
             kill -0 "$XVFB_PID" 2>/dev/null || break  # lost the number: try another
             sleep 0.05
         done
-        stop_xvfb
+        end_xvfb_process
     done
+    stop_xvfb
     echo "could not start Xvfb" >&2
     return 1
 }
 
 stop_xvfb() {
+    end_xvfb_process
+    # The cookie goes with its server.
+    if [ -n "$XVFB_AUTH_DIR" ]; then rm -rf "$XVFB_AUTH_DIR"; fi
+    XVFB_AUTH_DIR=""
+}
+
+# Safe under set -e: every step may find the server already gone.
+end_xvfb_process() {
     [ -n "$XVFB_PID" ] || return 0
-    # Safe under set -e: every step may find the server already gone.
     kill "$XVFB_PID" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$XVFB_PID" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=""
 }
-
 # Prints the id of the window titled $1 once it exists; fails after $2 seconds
 # (default 10).
 await_window() {

@@ -9,22 +9,33 @@
 //   the previous event, so every drag would lose its last step.  It is
 //   called here with the position the pointer has now.
 // - the display callback: it is timed and counted, so a page or a test
-//   can tell that a frame has been drawn and how long it took.
+//   can tell that a frame has been drawn and how long it took; it draws
+//   nothing while the WebGL context is lost, and only the clear while the
+//   page measures the cost of an empty frame.
+// - glutInitWindowSize: the page sizes the canvas to the browser's window
+//   (screen.js), so the program's size in pixels is not applied.
+// - the keyboard callback: kept here too, so the page's own input
+//   (page_input.cpp) can type a key as the keyboard does.
 // The end of the program (exit) is handled on the page side, in layer.js.
 #include <GL/glut.h>
 #include <emscripten.h>
 
 #include <cstdint>
 
+#include "web_layer.h"
+
 // Emscripten's GLUT keeps its callbacks as function-table indices.
 EM_JS(void, webSetGlutMouse, (int fn), { GLUT.mouseFunc = fn; });
 EM_JS(void, webSetGlutMotion, (int fn), { GLUT.motionFunc = fn; });
 EM_JS(void, webSetGlutDisplay, (int fn), { GLUT.displayFunc = fn; });
+EM_JS(void, webSetGlutKeyboard, (int fn), { GLUT.keyboardFunc = fn; });
 EM_JS(int, webPointerX, (void), { return Browser.mouseX; });
 EM_JS(int, webPointerY, (void), { return Browser.mouseY; });
 EM_JS(void, webShowMenu, (int x, int y, const char *labels),
       { Module.webShowMenu(x, y, UTF8ToString(labels)); });
 EM_JS(void, webFrameDrawn, (double started), { Module.webFrameDrawn(started); });
+EM_JS(int, webContextLost, (void), { return Module.webContextLost ? 1 : 0; });
+EM_JS(int, webEmptyFrames, (void), { return Module.webFrames.empty ? 1 : 0; });
 
 static const int MAX_MENUS = 4, MAX_ENTRIES = 8, MAX_LABEL = 64, BUTTONS = 3;
 
@@ -50,6 +61,7 @@ template <typename F> static int tableIndex(F *fn)
 static void (*appMouse)(int, int, int, int) = nullptr;
 static void (*appMotion)(int, int) = nullptr;
 static void (*appDisplay)(void) = nullptr;
+static void (*appKeyboard)(unsigned char, int, int) = nullptr;
 
 static void mouseTrampoline(int button, int state, int x, int y)
 {
@@ -70,9 +82,26 @@ static void motionTrampoline(int, int)
 
 static void displayTrampoline(void)
 {
+    if (webContextLost()) return; // drawn again once the context is back (context.cpp)
     const double started = emscripten_get_now();
-    if (appDisplay) appDisplay();
+    if (webEmptyFrames()) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); // the floor: a frame that draws nothing
+    } else if (appDisplay) {
+        appDisplay();
+    }
     webFrameDrawn(started);
+}
+
+void webMouseEvent(int button, int state, int x, int y) { mouseTrampoline(button, state, x, y); }
+
+void webMotionEvent(int x, int y)
+{
+    if (appMotion) appMotion(x, y);
+}
+
+void webKeyEvent(unsigned char key)
+{
+    if (appKeyboard) appKeyboard(key, webPointerX(), webPointerY());
 }
 
 extern "C" {
@@ -135,5 +164,13 @@ void glutDisplayFunc(void (*callback)(void))
     appDisplay = callback;
     webSetGlutDisplay(tableIndex(displayTrampoline));
 }
+
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int))
+{
+    appKeyboard = callback;
+    webSetGlutKeyboard(tableIndex(callback));
+}
+
+void glutInitWindowSize(int, int) {}
 
 } // extern "C"

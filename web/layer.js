@@ -4,19 +4,23 @@
 // - the pop-up menu: Emscripten's GLUT has none; glut.cpp asks for it here.
 //   While it is open it takes the pointer, as a native menu does: a press
 //   elsewhere only closes it, and the program sees neither that press nor
-//   its release.
+//   its release.  It is read from Pointer Events, so a finger chooses as a
+//   mouse does.
 // - the end: exit() in the browser only throws, and the page would go on
 //   feeding input to a program that has ended.  The runtime is kept alive,
 //   as glutMainLoop never returns; when the exception exit() throws reaches
 //   the page, the runtime is ended here instead: the atexit handlers run
 //   (Emscripten's GLUT then drops its input listeners and its canvas), the
-//   program runs no more, and the page says it has ended.
+//   program runs no more, and the page says it has ended.  The page's own
+//   input (page_input.js, context.js) calls the program through
+//   Module.webCall, which ends it the same way.
 // - the frame meter: a count of frames, the time of the first, and with
-//   Module.webFrames.sync set, how long each took with the GPU finished.
+//   Module.webFrames.sync set, how long each took with the GPU finished;
+//   with Module.webFrames.empty set, frames draw only the clear (glut.cpp).
 (function () {
   var canvas = Module['canvas'];
   var menu = null;          // the open pop-up
-  var swallowed = {};       // buttons whose press the menu took
+  var swallowed = {};       // pointers and mouse buttons whose press the menu took
   var ended = false;
 
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
@@ -41,35 +45,66 @@
       menu.appendChild(entry);
     });
     document.body.appendChild(menu);
+    // Kept inside the window, as a native menu is kept on the screen: the
+    // page does not scroll, so a menu past its edge could not be reached.
+    var room = menu.getBoundingClientRect(), page = document.documentElement;
+    if (room.right > page.clientWidth) menu.style.left = (window.scrollX + Math.max(0, page.clientWidth - room.width)) + 'px';
+    if (room.bottom > page.clientHeight) menu.style.top = (window.scrollY + Math.max(0, page.clientHeight - room.height)) + 'px';
   };
 
-  function choose(entry) {
-    closeMenu();
+  // Calls into the program; an exit() on the way ends the page's program.
+  Module['webCall'] = function (call) {
+    if (ended) return;
     try {
-      Module['_webMenuChosen'](entry);
+      call();
     } catch (e) {
       if (!(e instanceof ExitStatus)) throw e;
       end(e.status);
     }
+  };
+  Module['webEnded'] = function () { return ended; };
+
+  function choose(entry) {
+    closeMenu();
+    Module['webCall'](function () { Module['_webMenuChosen'](entry); });
   }
 
   // Registered before the program's GLUT listeners, on the same target, so
-  // they run first and can keep events from them.
-  window.addEventListener('mousedown', function (e) {
-    if (!menu) return;
+  // they run first and can keep events from them.  A press the menu takes is
+  // kept from everything else on the page, whether it comes as a pointer
+  // event, as a mouse event, or as both (a browser may fire only the mouse
+  // events, as for a second button pressed while another is held); its
+  // release chooses the entry under it.
+  function take(e) {
     e.stopImmediatePropagation();
     e.preventDefault();
-    swallowed[e.button] = true;
-    if (!menu.contains(e.target)) closeMenu();
-  }, true);
-  window.addEventListener('mouseup', function (e) {
-    if (!swallowed[e.button]) return;
-    delete swallowed[e.button];
-    e.stopImmediatePropagation();
-    e.preventDefault();
-    var entry = e.target.closest && e.target.closest('.glut-menu-entry');
-    if (menu && entry && menu.contains(entry)) choose(Number(entry.dataset.entry));
-  }, true);
+  }
+  function press(key) {
+    return function (e) {
+      if (!menu) return;
+      take(e);
+      swallowed[key(e)] = true;
+      if (!menu.contains(e.target)) closeMenu();
+    };
+  }
+  function release(key) {
+    return function (e) {
+      if (!swallowed[key(e)]) return;
+      delete swallowed[key(e)];
+      take(e);
+      // A touch's target stays where it pressed: the entry is where it lifts.
+      var under = document.elementFromPoint(e.clientX, e.clientY);
+      var entry = under && under.closest && under.closest('.glut-menu-entry');
+      if (menu && entry && menu.contains(entry)) choose(Number(entry.dataset.entry));
+    };
+  }
+  var pointer = function (e) { return 'pointer' + e.pointerId; };
+  var mouse = function (e) { return 'mouse' + e.button; };
+  window.addEventListener('pointerdown', press(pointer), true);
+  window.addEventListener('pointerup', release(pointer), true);
+  window.addEventListener('pointercancel', function (e) { delete swallowed[pointer(e)]; }, true);
+  window.addEventListener('mousedown', press(mouse), true);
+  window.addEventListener('mouseup', release(mouse), true);
 
   var userExit = Module['onExit'];
   function end(status) {
@@ -90,7 +125,7 @@
     end(e.error.status);
   });
 
-  var frames = Module['webFrames'] = {count: 0, firstAt: 0, sync: false, times: []};
+  var frames = Module['webFrames'] = {count: 0, firstAt: 0, sync: false, times: [], empty: false};
   Module['webFrameDrawn'] = function (started) {
     if (frames.sync) GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, new Uint8Array(4));
     var now = performance.now();

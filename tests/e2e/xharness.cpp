@@ -1,4 +1,4 @@
-// Xvfb, programs started on it, XTEST input and pixel read-back.
+// Xvfb and its cookie, programs started on it, XTEST input and pixel read-back.
 #include "xharness.h"
 
 #include <X11/XKBlib.h>
@@ -7,14 +7,17 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -102,6 +105,137 @@ Shade shadeOf(Rgb c)
     return Shade::Other;
 }
 
+// ---- cookies -------------------------------------------------------------------
+
+namespace
+{
+
+// The cookie of one live Cookie, and the display it was admitted for.
+struct AuthEntry {
+    const Cookie *owner;
+    std::string number; // the display's number; empty until admitted
+    std::string data;
+};
+
+// The private directory and its clients' file exist while entries is not
+// empty; XAUTHORITY names that file meanwhile, and is restored after.
+std::string cookieDir;
+std::vector<AuthEntry> entries;
+int serverFilesMade = 0;
+bool hadAuthority = false;
+std::string savedAuthority;
+
+std::string clientsFile() { return cookieDir + "/clients"; }
+
+// The format libXau reads and the server's -auth takes: a big-endian
+// family, then address, display number, protocol name and data, each a
+// big-endian length and its bytes.  FamilyWild matches the local machine
+// under any of its names; an empty number matches every display.
+void putCounted(std::string &out, const std::string &s)
+{
+    out += char(s.size() >> 8);
+    out += char(s.size() & 0xff);
+    out += s;
+}
+
+std::string authRecord(const std::string &number, const std::string &data)
+{
+    std::string out = "\xff\xff"; // FamilyWild
+    putCounted(out, "");
+    putCounted(out, number);
+    putCounted(out, "MIT-MAGIC-COOKIE-1");
+    putCounted(out, data);
+    return out;
+}
+
+// Written aside and renamed into place: a client connecting meanwhile reads
+// the old file or the new one, never half of one.
+bool writeFile(const std::string &path, const std::string &contents)
+{
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!(out << contents) || !out.flush()) return false;
+    }
+    return std::rename(part.c_str(), path.c_str()) == 0;
+}
+
+bool writeClientsFile()
+{
+    std::string all;
+    for (const AuthEntry &e : entries)
+        if (!e.number.empty()) all += authRecord(e.number, e.data);
+    return writeFile(clientsFile(), all);
+}
+
+} // namespace
+
+Cookie::Cookie()
+{
+    char random[16];
+    if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
+        throw std::runtime_error("no random bytes for a cookie");
+    if (entries.empty()) {
+        char tmpl[] = "/tmp/xauth-XXXXXX";
+        if (!mkdtemp(tmpl)) throw std::runtime_error("cannot make a private directory for cookies");
+        cookieDir = tmpl;
+        const char *own = std::getenv("XAUTHORITY");
+        hadAuthority = own != nullptr;
+        savedAuthority = own ? own : "";
+        setenv("XAUTHORITY", clientsFile().c_str(), 1);
+    }
+    entries.push_back({this, "", std::string(random, sizeof random)});
+    serverFile_ = cookieDir + "/server" + std::to_string(++serverFilesMade);
+    if (!writeFile(serverFile_, authRecord("", entries.back().data)) || !writeClientsFile())
+        throw std::runtime_error("cannot write the cookie files in " + cookieDir);
+}
+
+Cookie::~Cookie()
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [this](const AuthEntry &e) { return e.owner == this; }),
+                  entries.end());
+    std::remove(serverFile_.c_str());
+    if (!entries.empty()) {
+        writeClientsFile();
+        return;
+    }
+    std::remove(clientsFile().c_str());
+    rmdir(cookieDir.c_str());
+    cookieDir.clear();
+    if (hadAuthority)
+        setenv("XAUTHORITY", savedAuthority.c_str(), 1);
+    else
+        unsetenv("XAUTHORITY");
+}
+
+// display is ":N" or ":N.S"; the authority file names the N.
+void Cookie::admit(const std::string &display)
+{
+    const size_t colon = display.find(':'), dot = display.find('.', colon);
+    for (AuthEntry &e : entries)
+        if (e.owner == this) e.number = display.substr(colon + 1, dot == std::string::npos ? dot : dot - colon - 1);
+    if (!writeClientsFile()) throw std::runtime_error("cannot write " + clientsFile());
+}
+
+// A client of its own, so this process's connections and environment stay
+// as they are; Xlib's complaint about a refusal is not shown.
+bool admits(const std::string &display, const std::string &authority)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        quietOutput();
+        setenv("XAUTHORITY", authority.c_str(), 1);
+        _exit(XOpenDisplay(display.c_str()) ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || !waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
+        stopProgram(pid);
+        return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // ---- Xvfb ----------------------------------------------------------------------
 
 // A random display number from a large range, so a server that is still
@@ -112,9 +246,10 @@ Xvfb::Xvfb()
     for (int attempt = 0; attempt < 20 && name_.empty(); attempt++) {
         const std::string name = ":" + std::to_string(100 + std::rand() % 30000);
         if (access(("/tmp/.X" + name.substr(1) + "-lock").c_str(), F_OK) == 0) continue;
-        pid_ =
-            startProgram(name, {"Xvfb", name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
-        // Ready once it accepts a connection; gone means the number was taken.
+        cookie_.admit(name);
+        pid_ = startProgram(name, {"Xvfb", name, "-auth", cookie_.serverFile(), "-screen", "0", "1024x768x24",
+                                   "-nolisten", "tcp", "-noreset"});
+        // Ready once it lets this process in; gone means the number was taken.
         bool gone = false;
         waitUntil(
             [&] {
@@ -192,6 +327,7 @@ Viewer::Viewer(const std::string &display, const std::vector<std::string> &comma
     pid_ = startProgram(display, command.empty() ? std::vector<std::string>{VIEWER_PATH} : command);
     waitUntil([&] { return (dpy_ = XOpenDisplay(display.c_str())) != nullptr; });
     if (!dpy_) return;
+    input_ = dpy_;
     waitUntil([&] {
         for (Window w : viewableTopLevels(dpy_))
             if ((window_ = findTitled(dpy_, w, title.c_str(), 2))) return true;
@@ -206,6 +342,7 @@ Viewer::Viewer(const std::string &display, const std::vector<std::string> &comma
 Viewer::~Viewer()
 {
     stopProgram(pid_);
+    if (input_ && input_ != dpy_) XCloseDisplay(input_);
     if (dpy_) XCloseDisplay(dpy_);
 }
 
@@ -244,10 +381,24 @@ void Viewer::windowRect(Window w, int *x, int *y, int *width, int *height)
 
 void Viewer::geometry(int *x, int *y, int *w, int *h) { windowRect(window_, x, y, w, h); }
 
+// Where input reaches the window's corner on the screen input goes to.
 void Viewer::origin(int *x, int *y)
 {
     Window child;
     XTranslateCoordinates(dpy_, window_, DefaultRootWindow(dpy_), 0, 0, x, y, &child);
+    *x += inputDx_;
+    *y += inputDy_;
+}
+
+void Viewer::inputThrough(const std::string &display, int dx, int dy)
+{
+    Display *other = nullptr;
+    waitUntil([&] { return (other = XOpenDisplay(display.c_str())) != nullptr; });
+    if (!other) throw std::runtime_error("cannot open " + display + " for input");
+    if (input_ != dpy_) XCloseDisplay(input_);
+    input_ = other;
+    inputDx_ = dx;
+    inputDy_ = dy;
 }
 
 Picture grabWindow(Display *dpy, Window window)
@@ -287,14 +438,14 @@ bool Viewer::waitForChange(const Picture &from, Picture *last)
     return waitFor([&](const Picture &p) { return !(p == from); }, last);
 }
 
-void Viewer::sync() { XSync(dpy_, False); }
+void Viewer::sync() { XSync(input_, False); }
 
 // The window's origin is read afresh: a window manager may have moved it.
 void Viewer::move(int x, int y)
 {
     int ox, oy;
     origin(&ox, &oy);
-    XTestFakeMotionEvent(dpy_, -1, ox + x, oy + y, CurrentTime);
+    XTestFakeMotionEvent(input_, -1, ox + x, oy + y, CurrentTime);
     sync();
 }
 
@@ -307,8 +458,8 @@ static bool needsShift(Display *d, KeySym sym, KeyCode code)
 void Viewer::holdModifiers(const std::vector<std::string> &mods, bool down)
 {
     for (const std::string &m : mods) {
-        const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(m.c_str()));
-        XTestFakeKeyEvent(dpy_, code, down ? True : False, CurrentTime);
+        const KeyCode code = XKeysymToKeycode(input_, XStringToKeysym(m.c_str()));
+        XTestFakeKeyEvent(input_, code, down ? True : False, CurrentTime);
     }
     sync();
 }
@@ -316,13 +467,13 @@ void Viewer::holdModifiers(const std::vector<std::string> &mods, bool down)
 void Viewer::key(const std::string &keysym, const std::vector<std::string> &mods, int times)
 {
     const KeySym sym = XStringToKeysym(keysym.c_str());
-    const KeyCode code = XKeysymToKeycode(dpy_, sym);
+    const KeyCode code = XKeysymToKeycode(input_, sym);
     std::vector<std::string> held = mods;
-    if (needsShift(dpy_, sym, code)) held.push_back("Shift_L");
+    if (needsShift(input_, sym, code)) held.push_back("Shift_L");
     holdModifiers(held, true);
     for (int i = 0; i < times; i++) {
-        XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
-        XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+        XTestFakeKeyEvent(input_, code, True, CurrentTime);
+        XTestFakeKeyEvent(input_, code, False, CurrentTime);
         sync();
     }
     holdModifiers(held, false);
@@ -331,14 +482,14 @@ void Viewer::key(const std::string &keysym, const std::vector<std::string> &mods
 void Viewer::press(int button, int x, int y)
 {
     move(x, y);
-    XTestFakeButtonEvent(dpy_, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(input_, unsigned(button), True, CurrentTime);
     sync();
 }
 
 void Viewer::release(int button, int x, int y)
 {
     move(x, y);
-    XTestFakeButtonEvent(dpy_, unsigned(button), False, CurrentTime);
+    XTestFakeButtonEvent(input_, unsigned(button), False, CurrentTime);
     sync();
 }
 
@@ -350,12 +501,12 @@ void Viewer::drag(int x0, int y0, int x1, int y1, const std::vector<std::string>
     int ox, oy;
     origin(&ox, &oy);
     const auto to = [&](int x, int y) {
-        XTestFakeMotionEvent(dpy_, -1, ox + x, oy + y, CurrentTime);
+        XTestFakeMotionEvent(input_, -1, ox + x, oy + y, CurrentTime);
         sync();
     };
     to(x0, y0);
     holdModifiers(mods, true);
-    XTestFakeButtonEvent(dpy_, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(input_, unsigned(button), True, CurrentTime);
     sync();
     // A window manager starts its move or resize at the first motion past
     // its threshold and may fold the motions queued by then into it; it
@@ -373,7 +524,7 @@ void Viewer::drag(int x0, int y0, int x1, int y1, const std::vector<std::string>
                 return false;
             });
     }
-    XTestFakeButtonEvent(dpy_, unsigned(button), False, CurrentTime);
+    XTestFakeButtonEvent(input_, unsigned(button), False, CurrentTime);
     sync();
     holdModifiers(mods, false);
 }

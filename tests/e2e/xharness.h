@@ -1,7 +1,7 @@
-// End-to-end harness: a private Xvfb, a program on it (the real viewer
-// unless told otherwise), real input through XTEST and the window's pixels
-// read back from the X server.  Works on a bare server and under a
-// reparenting window manager alike.
+// End-to-end harness: a private Xvfb that admits only this process's
+// clients, a program on it (the real viewer unless told otherwise), real
+// input through XTEST and the window's pixels read back from the X server.
+// Works on a bare server and under a reparenting window manager alike.
 #ifndef XHARNESS_H
 #define XHARNESS_H
 
@@ -41,6 +41,30 @@ Picture grabWindow(Display *dpy, Window window);
 enum class Shade { Grey, Blue, Red, Other };
 Shade shadeOf(Rgb c);
 
+// A fresh random cookie for one private X server, which reads it from
+// serverFile() (its -auth file).  admit(display) adds it for that display to
+// the authority file XAUTHORITY names, for this process and the programs it
+// starts, while the cookie lives.  The files share a private directory
+// (mode 0700), removed, and XAUTHORITY restored, when the last cookie goes.
+class Cookie
+{
+  public:
+    Cookie();
+    ~Cookie();
+    Cookie(const Cookie &) = delete;
+    Cookie &operator=(const Cookie &) = delete;
+    // Holds the cookie for every display: given as XAUTHORITY, it shows
+    // this cookie to any server.
+    const std::string &serverFile() const { return serverFile_; }
+    void admit(const std::string &display);
+
+  private:
+    std::string serverFile_;
+};
+
+// Whether a client that takes its cookies from the file authority is let in.
+bool admits(const std::string &display, const std::string &authority);
+
 // A private X server on a free display number, stopped when this goes.
 class Xvfb
 {
@@ -48,8 +72,10 @@ class Xvfb
     Xvfb();
     ~Xvfb();
     const std::string &display() const { return name_; }
+    const std::string &cookieFile() const { return cookie_.serverFile(); }
 
   private:
+    Cookie cookie_;
     pid_t pid_ = -1;
     std::string name_;
 };
@@ -80,7 +106,11 @@ class Viewer
     bool waitForChange(const Picture &from, Picture *last = nullptr);
 
     // Input, in window coordinates.  Modifiers are keysym names held
-    // around the action ("Shift_L", "Control_L", "Alt_L").
+    // around the action ("Shift_L", "Control_L", "Alt_L").  It goes to the
+    // window's own display unless inputThrough names another: the one a
+    // nested compositor's window is on, whose screen shows the window's
+    // (0, 0) at (dx, dy).
+    void inputThrough(const std::string &display, int dx, int dy);
     void move(int x, int y);
     // A window manager acts on a drag only while the button is still down
     // when it gets round to it: reached(x, y), when given, is polled after
@@ -103,6 +133,8 @@ class Viewer
     void origin(int *x, int *y);
     void sync();
     ::Display *dpy_ = nullptr;
+    ::Display *input_ = nullptr;
+    int inputDx_ = 0, inputDy_ = 0;
     Window window_ = 0;
     pid_t pid_ = -1;
 };

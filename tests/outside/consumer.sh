@@ -4,7 +4,8 @@
 # picture, follow an Alt drag and exit 0 on Escape.
 #   LANG: c (examples/square, <viewkit/view.h>) or cxx (examples/cube, <view.h>)
 #   TOOL: cmake (find_package) or pkgconfig
-#   KIND: static, shared or deb (the unpacked package)
+#   KIND: static, shared or system (the Debian packages' kit in /usr: no
+#         prefix or search path is given)
 # Usage: consumer.sh SOURCE_DIR OUT_DIR LANG TOOL KIND
 src=$1 out=$2 lang=$3 tool=$4 kind=$5
 # shellcheck source=tests/outside/common.sh
@@ -27,24 +28,36 @@ cp -r "$src/examples/$example" "$work/src"
 program="$work/$example"
 case "$tool" in
     cmake)
-        cmake -S "$work/src" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_FLAGS="${warnings[*]}" \
+        search=(-DCMAKE_PREFIX_PATH="$prefix")
+        if [ "$kind" = system ]; then search=(); unset CMAKE_PREFIX_PATH; fi
+        cmake -S "$work/src" -B "$work/build" "${search[@]}" -DCMAKE_C_FLAGS="${warnings[*]}" \
             -DCMAKE_CXX_FLAGS="${warnings[*]}" >/dev/null
         cmake --build "$work/build" >/dev/null
         program="$work/build/$example" ;;
     pkgconfig)
-        export PKG_CONFIG_PATH
-        PKG_CONFIG_PATH=$(pc_dir "$prefix")
-        # The rpath, as the README says, finds a shared kit; a static one has no use for it.
+        # The rpath, as the README says, finds a shared kit outside the
+        # loader's path; a static one has no use for it.
+        rpath=()
+        if [ "$kind" = system ]; then
+            unset PKG_CONFIG_PATH
+        else
+            export PKG_CONFIG_PATH
+            PKG_CONFIG_PATH=$(pc_dir "$prefix")
+            rpath=("-Wl,-rpath,$(pkg-config --variable=libdir viewkit)")
+        fi
         # shellcheck disable=SC2046
         "${compile[@]}" "${warnings[@]}" "$work/src/$source" -o "$program" $(pkg-config --cflags --libs viewkit) \
-            -Wl,-rpath,"$(pkg-config --variable=libdir viewkit)" ;;
+            "${rpath[@]}" ;;
     *) fail "unknown build tool '$tool'" ;;
 esac
 
 # The program uses the variant it was built against.
 loaded=$(viewkit_loaded_from "$program")
-if [ "$kind" = shared ]; then
-    [ "$loaded" = "$(realpath "$prefix/lib/libviewkit.so.1")" ] || fail "loads '$loaded', not the shared kit in $prefix"
+if [ "$kind" != static ]; then
+    lib="$prefix/lib/libviewkit.so.1"
+    # Debian's libraries live in the multiarch directory.
+    if [ "$kind" = system ]; then lib="$prefix/lib/$(gcc -print-multiarch)/libviewkit.so.1"; fi
+    [ "$loaded" = "$(realpath "$lib")" ] || fail "loads '$loaded', not the shared kit $lib"
 else
     [ -z "$loaded" ] || fail "a static kit, yet $loaded is loaded"
 fi

@@ -1,14 +1,15 @@
 // The GLFW box example's WebAssembly build (Emscripten's GLFW, WebGL 2) in
-// headless Chromium, driven with real input through the remote-debugging
-// protocol.  Expected pixels come from the geometry: the 480 x 320 canvas
-// shows x -1.5..1.5 and y -1..1, 160 pixels a unit, origin at its centre;
-// the box -0.5..0.5 faces the viewer, lit by how much each face turns to it.
-// Usage: node --test-reporter=spec glfw_example_test.mjs <page folder>
-import { test, before, after, beforeEach, afterEach } from 'node:test';
+// one engine (chromium, firefox or webkit), driven with real input through
+// the engine's own driver.  Expected pixels come from the geometry: the
+// 480 x 320 canvas shows x -1.5..1.5 and y -1..1, 160 pixels a unit, origin
+// at its centre; the box -0.5..0.5 faces the viewer, lit by how much each
+// face turns to it.
+// Usage: node --test-reporter=spec glfw_example_test.mjs <page folder> <engine>
+// (Firefox and WebKit need DISPLAY: tests/web/run-glfw.sh gives them an Xvfb).
+import { describe, test, before, after, beforeEach, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { resolve } from 'node:path';
-import { launch, poll, KEYS } from './browser.mjs';
-
+import { launch } from './browser.mjs';
+import { poll } from './poll.mjs';
 
 // ---- the geometry
 const W = 480, H = 320, PX = 160; // pixels per unit along both axes
@@ -53,118 +54,109 @@ function expectTurnedAboutX(p, degrees, what) {
 }
 
 // ---- the page
-const folder = resolve(process.argv[2] || 'build/web-glfw/site');
+const folder = process.argv[2] || 'build/web-glfw/site';
+const engine = process.argv[3] || 'chromium';
 let page, start;
 
-async function status() {
-  return page.evaluate("document.getElementById('status').textContent");
-}
+const status = () => page.status();
+const RUNNING = "document.readyState === 'complete' && document.getElementById('status').textContent.startsWith('Running')";
 
-before(async () => { page = await launch(folder); });
-after(async () => { if (page) await page.close(); });
-beforeEach(async () => {
-  page.consoleErrors.length = 0;
-  // The last test's page stays until the new one replaces it: mark it.
-  await page.evaluate('window.replaced = true');
-  await page.send('Page.navigate', { url: page.url });
-  await poll(async () => (await page.evaluate("!window.replaced && document.readyState === 'complete'")) && (await status()).startsWith('Running'),
-    30000, 'the program to start');
-  page.canvas = await page.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; })()");
-  try {
+describe(engine, () => {
+  before(async () => { page = await launch(engine, folder, { width: 560, height: 420 }); });
+  after(async () => { if (page) await page.close(); });
+  beforeEach(async () => {
+    await page.open({ ready: RUNNING, what: 'the program to start' });
     start = await page.waitFor(showsStart, 'the first picture');
-  } catch (e) {
-    e.message += `; exceptions on the page: ${JSON.stringify(page.consoleErrors.map((d) => d.exception?.description ?? d.exception?.value ?? d.text))}`;
-    throw e;
+  });
+  afterEach(async () => assert.deepEqual(await page.errors(), [], 'exceptions on the page'));
+
+  // Waits for a picture that passes `check`; on time-out, fails with what
+  // `check` says of the last one.
+  async function awaitPicture(check, what) {
+    let last;
+    try {
+      return await page.waitFor((p) => { last = p; try { check(p); return true; } catch { return false; } }, what);
+    } catch (e) {
+      if (last) check(last);
+      throw e;
+    }
   }
-});
-afterEach(() => assert.deepEqual(page.consoleErrors, [], 'exceptions on the page'));
 
-// Waits for a picture that passes `check`; on time-out, fails with what
-// `check` says of the last one.
-async function awaitPicture(check, what) {
-  let last;
-  try {
-    return await page.waitFor((p) => { last = p; try { check(p); return true; } catch { return false; } }, what);
-  } catch (e) {
-    if (last) check(last);
-    throw e;
-  }
-}
+  test('the first picture: the front face, 160 pixels a unit, on dark blue', async () => {
+    assert.deepEqual([page.canvas.width, page.canvas.height], [W, H], 'canvas on the page');
+    assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [W, H], 'framebuffer');
+    assert.equal(await page.evaluate('document.title'), 'GLFW box');
+    for (const [x, y] of [[0, 0], [W - 1, 0], [0, H - 1], [W - 1, H - 1]]) expectColour(start, x, y, BACKGROUND, 'corner');
+    // Box x -0.5..0.5: columns 160..319; y 0.5..-0.5: rows 80..239.
+    for (const row of [80, 160, 239])
+      expectEdges(start, { row }, [[colOf(-0.5), BACKGROUND, FRONT], [colOf(0.5), FRONT, BACKGROUND]], 'front face');
+    for (const col of [160, 240, 319])
+      expectEdges(start, { col }, [[rowOf(0.5), BACKGROUND, FRONT], [rowOf(-0.5), FRONT, BACKGROUND]], 'front face');
+  });
 
-test('the first picture: the front face, 160 pixels a unit, on dark blue', async () => {
-  assert.deepEqual([page.canvas.width, page.canvas.height], [W, H], 'canvas on the page');
-  assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [W, H], 'framebuffer');
-  assert.equal(await page.evaluate('document.title'), 'GLFW box');
-  for (const [x, y] of [[0, 0], [W - 1, 0], [0, H - 1], [W - 1, H - 1]]) expectColour(start, x, y, BACKGROUND, 'corner');
-  // Box x -0.5..0.5: columns 160..319; y 0.5..-0.5: rows 80..239.
-  for (const row of [80, 160, 239])
-    expectEdges(start, { row }, [[colOf(-0.5), BACKGROUND, FRONT], [colOf(0.5), FRONT, BACKGROUND]], 'front face');
-  for (const col of [160, 240, 319])
-    expectEdges(start, { col }, [[rowOf(0.5), BACKGROUND, FRONT], [rowOf(-0.5), FRONT, BACKGROUND]], 'front face');
-});
+  // Eight moves of (20, 12): every pixel of the first picture 160 right and
+  // 96 down, the strip uncovered background.  A long way, so that a pan gain
+  // 1% off shows too.
+  test('Alt drag pans: the picture follows the pointer to the pixel', async () => {
+    const dx = 160, dy = 96;
+    await page.drag(60, 60, 60 + dx, 60 + dy, ['Alt'], 8);
+    await awaitPicture((p) => {
+      for (let y = 0; y < H; y++)
+        for (let x = 0; x < W; x++) {
+          const from = x >= dx && y >= dy ? start.at(x - dx, y - dy) : null;
+          expectColour(p, x, y, from ? [from.r, from.g, from.b] : BACKGROUND, `panned by (${dx}, ${dy})`);
+        }
+    }, 'the picture panned');
+  });
 
-// Eight moves of (20, 12): every pixel of the first picture 160 right and
-// 96 down, the strip uncovered background.  A long way, so that a pan gain
-// 1% off shows too.
-test('Alt drag pans: the picture follows the pointer to the pixel', async () => {
-  const dx = 160, dy = 96;
-  await page.drag(60, 60, 60 + dx, 60 + dy, ['Alt'], 8);
-  await awaitPicture((p) => {
-    for (let y = 0; y < H; y++)
-      for (let x = 0; x < W; x++) {
-        const from = x >= dx && y >= dy ? start.at(x - dx, y - dy) : null;
-        expectColour(p, x, y, from ? [from.r, from.g, from.b] : BACKGROUND, `panned by (${dx}, ${dy})`);
-      }
-  }, 'the picture panned');
-});
+  // Six moves of 5 pixels down: rotX 30 degrees, the top towards the viewer.
+  test('a drag released outside the canvas ends there: a later hover moves nothing', async () => {
+    const dx = 20; // from 10 px inside the right edge to 10 px beyond it
+    await page.drag(W - 10, 100, W + 10, 100, ['Alt'], 4);
+    const panned = (p) => {
+      for (let y = 0; y < H; y += 8)
+        for (let x = 0; x < W; x += 8) {
+          const from = x >= dx ? start.at(x - dx, y) : null;
+          expectColour(p, x, y, from ? [from.r, from.g, from.b] : BACKGROUND, `panned by (${dx}, 0)`);
+        }
+    };
+    await awaitPicture(panned, 'the picture panned by the part of the drag inside');
+    await page.hover(200, 200);
+    await page.settle();
+    panned(await page.picture());
+  });
 
-// Six moves of 5 pixels down: rotX 30 degrees, the top towards the viewer.
-test('a drag released outside the canvas ends there: a later hover moves nothing', async () => {
-  const dx = 20; // from 10 px inside the right edge to 10 px beyond it
-  await page.drag(W - 10, 100, W + 10, 100, ['Alt'], 4);
-  const panned = (p) => {
-    for (let y = 0; y < H; y += 8)
-      for (let x = 0; x < W; x += 8) {
-        const from = x >= dx ? start.at(x - dx, y) : null;
-        expectColour(p, x, y, from ? [from.r, from.g, from.b] : BACKGROUND, `panned by (${dx}, 0)`);
-      }
-  };
-  await awaitPicture(panned, 'the picture panned by the part of the drag inside');
-  await page.mouse('mouseMoved', 200, 200, 'none', 0, 0);
-  await page.settle();
-  panned(await page.picture());
-});
+  test('Shift drag turns one degree per pixel', async () => {
+    await page.drag(240, 100, 240, 130, ['Shift'], 6);
+    await awaitPicture((p) => expectTurnedAboutX(p, 30, 'Shift drag down 30'), 'turned by 30 degrees');
+  });
 
-test('Shift drag turns one degree per pixel', async () => {
-  await page.drag(240, 100, 240, 130, ['Shift'], 6);
-  await awaitPicture((p) => expectTurnedAboutX(p, 30, 'Shift drag down 30'), 'turned by 30 degrees');
-});
+  // Ten moves of 5 pixels down: ten steps of 1.02 about the centre.
+  test('Ctrl drag zooms by 1.02 per 5 pixels', async () => {
+    await page.drag(240, 100, 240, 150, ['Control'], 10);
+    const half = 0.5 * 1.02 ** 10;
+    await awaitPicture((p) => {
+      expectEdges(p, { row: H / 2 }, [[colOf(-half), BACKGROUND, FRONT], [colOf(half), FRONT, BACKGROUND]], 'zoomed');
+      expectEdges(p, { col: W / 2 }, [[rowOf(half), BACKGROUND, FRONT], [rowOf(-half), FRONT, BACKGROUND]], 'zoomed');
+    }, 'zoomed by 1.02^10');
+  });
 
-// Ten moves of 5 pixels down: ten steps of 1.02 about the centre.
-test('Ctrl drag zooms by 1.02 per 5 pixels', async () => {
-  await page.drag(240, 100, 240, 150, ['Control'], 10);
-  const half = 0.5 * 1.02 ** 10;
-  await awaitPicture((p) => {
-    expectEdges(p, { row: H / 2 }, [[colOf(-half), BACKGROUND, FRONT], [colOf(half), FRONT, BACKGROUND]], 'zoomed');
-    expectEdges(p, { col: W / 2 }, [[rowOf(half), BACKGROUND, FRONT], [rowOf(-half), FRONT, BACKGROUND]], 'zoomed');
-  }, 'zoomed by 1.02^10');
-});
+  // Letters come through the character-with-modifiers callback.
+  test('x turns 2 degrees about x, Shift+X turns back', async () => {
+    await page.keys('x', [], 15);
+    await awaitPicture((p) => expectTurnedAboutX(p, 30, 'x 15 times'), 'turned by 30 degrees');
+    await page.keys('X', ['Shift'], 15);
+    await page.waitFor((p) => p.equals(start), 'the first picture again');
+  });
 
-// Letters come through the character-with-modifiers callback.
-test('x turns 2 degrees about x, Shift+X turns back', async () => {
-  await page.key(KEYS.x, [], 15);
-  await awaitPicture((p) => expectTurnedAboutX(p, 30, 'x 15 times'), 'turned by 30 degrees');
-  await page.key(KEYS.X, ['Shift'], 15);
-  await page.waitFor((p) => p.equals(start), 'the first picture again');
-});
-
-test('Escape ends the program with status 0', async () => {
-  await page.key(KEYS.Escape);
-  await poll(async () => (await status()).startsWith('Ended'), 15000, 'the page to say the program ended');
-  assert.equal(await status(), 'Ended (exit status 0)');
-  // Input after the end reaches nothing and breaks nothing.
-  await page.key(KEYS.x);
-  await page.drag(100, 100, 140, 124, ['Alt'], 8);
-  await page.settle();
-  assert.equal(await status(), 'Ended (exit status 0)');
+  test('Escape ends the program with status 0', async () => {
+    await page.keys('Escape');
+    await poll(async () => (await status()).startsWith('Ended'), 15000, 'the page to say the program ended');
+    assert.equal(await status(), 'Ended (exit status 0)');
+    // Input after the end reaches nothing and breaks nothing.
+    await page.keys('x');
+    await page.drag(100, 100, 140, 124, ['Alt'], 8);
+    await page.settle();
+    assert.equal(await status(), 'Ended (exit status 0)');
+  });
 });
