@@ -369,6 +369,14 @@ Window Viewer::topLevel()
     return window_;
 }
 
+bool Viewer::focused()
+{
+    Window focus;
+    int revert;
+    XGetInputFocus(dpy_, &focus, &revert);
+    return focus == window_ || focus == topLevel();
+}
+
 void Viewer::windowRect(Window w, int *x, int *y, int *width, int *height)
 {
     XWindowAttributes a{};

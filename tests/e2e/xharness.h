@@ -99,6 +99,8 @@ class Viewer
     // The top-level window holding the drawing area: the window manager's
     // frame when there is one, else the drawing area itself.
     Window topLevel();
+    // Whether the keyboard focus is on the window or its frame.
+    bool focused();
 
     Picture grab();
     // Grabs until the predicate holds; false after WAIT_MS.

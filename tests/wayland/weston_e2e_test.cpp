@@ -44,6 +44,9 @@ class WestonViewer : public ::testing::Test
         weston->routeInput(*viewer);
         viewer->press(1, 150, 150);
         viewer->release(1, 150, 150);
+        // Keys reach the window only once Weston has given it the focus.
+        if (backend == Backend::X11)
+            ASSERT_TRUE(waitUntil([&] { return viewer->focused(); })) << "Weston did not focus the window";
         ASSERT_TRUE(viewer->waitFor(showsStartPicture, &start));
     }
     void TearDown() override { viewer.reset(); }

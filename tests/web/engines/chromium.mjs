@@ -159,13 +159,16 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
       } else {
         const m = mice.get(source.id) ?? { x: 0, y: 0, buttons: 0 };
         mice.set(source.id, m);
-        const button = MOUSE_BUTTONS[a.button] ?? 'none';
+        // A move says which button is held, as a real one does: Chromium
+        // keeps pointer capture only for moves with a button.
+        const held = BUTTON_BITS.findIndex((bit) => m.buttons & bit);
+        const button = a.type === 'pointerMove' ? (MOUSE_BUTTONS[held] ?? 'none') : MOUSE_BUTTONS[a.button];
         if (a.type === 'pointerMove') { m.x = a.x; m.y = a.y; }
         if (a.type === 'pointerDown') m.buttons |= BUTTON_BITS[a.button];
         if (a.type === 'pointerUp') m.buttons &= ~BUTTON_BITS[a.button];
         const type = { pointerMove: 'mouseMoved', pointerDown: 'mousePressed', pointerUp: 'mouseReleased' }[a.type];
         await send('Input.dispatchMouseEvent', {
-          type, x: m.x, y: m.y, button: a.type === 'pointerMove' ? 'none' : button, buttons: m.buttons,
+          type, x: m.x, y: m.y, button, buttons: m.buttons,
           modifiers: bits(), clickCount: a.type === 'pointerMove' ? 0 : 1,
         });
       }
