@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Builds the WebAssembly viewer twice, with the web layer's immediate mode
-# (arrays) and with the emulation's own per-vertex path, and measures both
-# in headless Chromium, one after the other.
+# Measures the viewer's page in Chromium, Firefox ESR and WebKitGTK, one
+# engine after another (each in its own namespaces and Xvfb, as the tests
+# run them), and prints their figures side by side: page load to first
+# frame, the page's weight, and the frame time of the empty frame, at 40 and
+# at 1 000 facets, for the shipped build (web/immediate.cpp, arrays) and for
+# one that hands every vertex to the emulation's own glBegin/glEnd path
+# (bench/web_emulated_immediate.cpp).
+# Usage: bench/web_run.sh   (WEB_ENGINES="chromium webkit" for fewer engines)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh web browsers
 site=$(bash scripts/build-web.sh build/web/site | tail -n 1)
 emulated=$(WEB_IMMEDIATE=bench/web_emulated_immediate.cpp bash scripts/build-web.sh build/web/site-emulated | tail -n 1)
-for round in 1 2; do
-    echo "== round $round: web layer, arrays =="
-    node --experimental-websocket bench/web_bench.mjs "$site"
-    echo "== round $round: emulation, per vertex =="
-    node --experimental-websocket bench/web_bench.mjs "$emulated"
+out=$(mktemp -d -t web-bench.XXXXXX)
+trap 'rm -rf "$out"' EXIT
+results=()
+for engine in ${WEB_ENGINES:-chromium firefox webkit}; do
+    echo "== $engine ==" >&2
+    timeout --kill-after=10 600 bash tests/web/isolated.sh \
+        node bench/web_bench.mjs measure "$engine" "$site" "$emulated" >"$out/$engine.json"
+    results+=("$out/$engine.json")
 done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+node bench/web_bench.mjs table "${results[@]}"

@@ -37,8 +37,11 @@ mkdir -p "$build" "$out"
 exec 8>"$build.lock"
 flock -w 600 8 || { echo "build-web.sh: another build holds $build.lock" >&2; exit 1; }
 
-settings=(-DCMAKE_BUILD_TYPE=Release -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_INSTALL=OFF -DBUILD_TESTING=OFF
-          "-DVIEWKIT_WEB_IMMEDIATE=$immediate")
+# -O2, as the native build, not Release's -O3: Emscripten's link at -O3
+# (more optimiser passes over the whole program) takes about four times as
+# long.
+settings=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+          -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_INSTALL=OFF -DBUILD_TESTING=OFF "-DVIEWKIT_WEB_IMMEDIATE=$immediate")
 # Configured once, and again when these settings change; after that CMake
 # follows its own files, and every object its flags.
 if [ ! -e "$build/CMakeCache.txt" ] || [ "$(cat "$build/settings" 2>/dev/null)" != "${settings[*]}" ]; then

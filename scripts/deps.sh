@@ -9,8 +9,10 @@ test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev v
            xdotool libx11-dev libxtst-dev x11-apps wine wine64 dpkg-dev file)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 web_pkgs=(emscripten nodejs cmake make)
-# The engines the browser tests drive: Chromium, Firefox ESR, WebKitGTK.
-browsers_pkgs=(chromium firefox-esr webkit2gtk-driver)
+# The engines the browser tests drive: Chromium, Firefox ESR, WebKitGTK; the
+# private Xvfb two of them need; ip brings up the loopback of the namespace
+# they run in (tests/web/isolated.sh).
+browsers_pkgs=(chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils iproute2)
 desktop_pkgs=(openbox)
 # The kit's GLFW and SDL2 adapters and their examples.
 adapters_pkgs=(libglfw3-dev libsdl2-dev)

@@ -9,9 +9,12 @@
 #      under Openbox), the viewer under valgrind, the scripts' own tests, and
 #      the kit installed, packaged and used by C and C++ programs outside the
 #      tree;
-#   4. the Windows build (MinGW-w64, static freeglut) run under Wine;
-#   5. the WebAssembly builds in headless Chromium: the viewer, and the
-#      kit's GLFW example with Emscripten's GLFW and WebGL 2.
+#   4. the Windows build (MinGW-w64, static freeglut) and its zip, run under
+#      Wine;
+#   5. as root, the Debian packages: built, checked by lintian, installed,
+#      run, built against, purged;
+#   6. the WebAssembly builds in Chromium, Firefox and WebKitGTK: the viewer,
+#      and the kit's GLFW example with Emscripten's GLFW and WebGL 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -37,6 +40,11 @@ ctest --test-dir build/test --output-on-failure -j"$jobs"
 echo "== the Windows build under Wine =="
 bash tests/windows/wine_test.sh
 
-echo "== the WebAssembly builds in headless Chromium =="
+echo "== the Debian packages, installed and purged (as root) =="
+status=0
+bash tests/packages/install_test.sh || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
+
+echo "== the WebAssembly builds in the browsers =="
 bash tests/web/run.sh
 bash tests/web/run-glfw.sh

@@ -377,6 +377,15 @@ bool Viewer::focused()
     return focus == window_ || focus == topLevel();
 }
 
+bool Viewer::pointerAt(int x, int y)
+{
+    Window root, child;
+    int rootX, rootY, winX, winY;
+    unsigned int mask;
+    return XQueryPointer(dpy_, window_, &root, &child, &rootX, &rootY, &winX, &winY, &mask) && winX == x &&
+           winY == y;
+}
+
 void Viewer::windowRect(Window w, int *x, int *y, int *width, int *height)
 {
     XWindowAttributes a{};

@@ -101,6 +101,8 @@ class Viewer
     Window topLevel();
     // Whether the keyboard focus is on the window or its frame.
     bool focused();
+    // Whether the window's display has the pointer at (x, y) in the window.
+    bool pointerAt(int x, int y);
 
     Picture grab();
     // Grabs until the predicate holds; false after WAIT_MS.

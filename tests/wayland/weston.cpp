@@ -87,34 +87,27 @@ void Weston::start(const std::string &hostDisplay, const std::vector<std::string
     cookie_.admit(display_);
 }
 
-// Weston's output window is the one window on its host's screen.  It gets
-// the host's keyboard focus, as a window manager would give it: with the
-// focus following the pointer instead, Weston at times missed keys.
+// Weston's output window is the one window on its host's screen.
 void Weston::findOwnWindow()
 {
     Display *d = XOpenDisplay(host_->display().c_str());
     if (!d) fail("cannot open Weston's host display");
     const Window root = DefaultRootWindow(d);
-    Window own = 0;
     const bool found = waitUntil([&] {
         Window r, parent, *children = nullptr;
         unsigned int n = 0;
+        bool shown = false;
         if (XQueryTree(d, root, &r, &parent, &children, &n) && children) {
-            for (unsigned int i = 0; i < n && !own; i++) {
+            for (unsigned int i = 0; i < n && !shown; i++) {
                 XWindowAttributes a;
                 Window child;
-                if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-                    XTranslateCoordinates(d, children[i], root, 0, 0, &windowX_, &windowY_, &child))
-                    own = children[i];
+                shown = XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+                        XTranslateCoordinates(d, children[i], root, 0, 0, &windowX_, &windowY_, &child);
             }
             XFree(children);
         }
-        return own != 0;
+        return shown;
     });
-    if (found) {
-        XSetInputFocus(d, own, RevertToPointerRoot, CurrentTime);
-        XSync(d, False);
-    }
     XCloseDisplay(d);
     if (!found) fail("Weston's window did not show on its host display");
 }

@@ -42,11 +42,20 @@ class WestonViewer : public ::testing::Test
         viewer = std::make_unique<Viewer>(weston->display());
         ASSERT_TRUE(viewer->started()) << "viewer window did not appear; Weston's log:\n" << weston->log();
         weston->routeInput(*viewer);
+        // A window that appears under a resting pointer gets it from Weston
+        // only once the pointer moves: until then presses go to what was
+        // there before.  So the pointer moves until the window has it.
+        ASSERT_TRUE(waitUntil([&] {
+            viewer->move(150, 151);
+            viewer->move(150, 150);
+            return viewer->pointerAt(150, 150);
+        })) << "Weston did not give the window the pointer";
         viewer->press(1, 150, 150);
         viewer->release(1, 150, 150);
         // Keys reach the window only once Weston has given it the focus.
-        if (backend == Backend::X11)
+        if (backend == Backend::X11) {
             ASSERT_TRUE(waitUntil([&] { return viewer->focused(); })) << "Weston did not focus the window";
+        }
         ASSERT_TRUE(viewer->waitFor(showsStartPicture, &start));
     }
     void TearDown() override { viewer.reset(); }

@@ -12,7 +12,7 @@ import * as actions from './actions.mjs';
 // `timeout` ends a stage with SIGTERM: exit normally, so the browser goes too.
 process.once('SIGTERM', () => process.exit(124));
 
-export const ENGINES = ['chromium', 'firefox', 'webkit'];
+const ENGINES = ['chromium', 'firefox', 'webkit'];
 
 // Exceptions on the page after it loaded, for the tests to check.
 const WATCH_ERRORS = `(() => {
@@ -45,7 +45,7 @@ export async function launch(engine, folder, { width = 480, height = 400, densit
   const fileUrl = pathToFileURL(`${folder}/index.html`).href;
 
   const page = {
-    engine, driver, url, fileUrl, server,
+    server, browser: driver.browser,
     evaluate: (expression) => driver.evaluate(expression),
     // Loads the page (served, or from disk with `fromDisk`) and waits until
     // `ready` (a page expression) holds, by default the first frame; then
@@ -135,8 +135,9 @@ export async function launch(engine, folder, { width = 480, height = 400, densit
 
 // For an engine whose driver cannot touch (WebKitGTK's turns touch actions
 // into mouse events): the Pointer Events a touch screen would fire, sent
-// from page script, each finger's to the element it touched down on.  A tap
-// (no move) is followed by the mouse events and click a browser sends for one.
+// from page script, each finger's to the element it touched down on.  A
+// quick tap (no move, no hold) is followed by what a browser sends for one:
+// the mouse events, unless the page cancelled the pointerdown, and a click.
 function scriptTouch(driver, tracks, hold) {
   return driver.evaluate(`(async () => {
     const tracks = ${JSON.stringify(tracks)};
@@ -145,14 +146,14 @@ function scriptTouch(driver, tracks, hold) {
       pointerId: 1000 + i, pointerType: 'touch', isPrimary: i === 0, clientX: p.x, clientY: p.y,
       button: type === 'pointermove' ? -1 : 0, buttons: down ? 1 : 0, pressure: down ? 0.5 : 0,
       width: 1, height: 1, bubbles: true, cancelable: true, composed: true }));
-    tracks.forEach((t, i) => send('pointerdown', i, t[0], true));
+    const allowed = tracks.map((t, i) => send('pointerdown', i, t[0], true));
     if (${hold}) await new Promise((r) => setTimeout(r, ${hold}));
     const moves = Math.max(...tracks.map((t) => t.length)) - 1;
     for (let m = 1; m <= moves; m++)
       tracks.forEach((t, i) => { if (m < t.length && (t[m].x !== t[m - 1].x || t[m].y !== t[m - 1].y)) send('pointermove', i, t[m], true); });
     tracks.forEach((t, i) => send('pointerup', i, t[t.length - 1], false));
-    const tap = tracks.length === 1 && tracks[0].every((p) => p.x === tracks[0][0].x && p.y === tracks[0][0].y);
-    if (tap) for (const type of ['mousedown', 'mouseup', 'click'])
+    const tap = !${hold} && tracks.length === 1 && tracks[0].every((p) => p.x === tracks[0][0].x && p.y === tracks[0][0].y);
+    if (tap) for (const type of allowed[0] ? ['mousedown', 'mouseup', 'click'] : ['click'])
       targets[0].dispatchEvent(new MouseEvent(type, { clientX: tracks[0][0].x, clientY: tracks[0][0].y, button: 0, buttons: type === 'mousedown' ? 1 : 0, bubbles: true, cancelable: true, composed: true }));
     return true;
   })()`);

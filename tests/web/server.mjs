@@ -1,12 +1,11 @@
 // A static server for one folder, read-only, on 127.0.0.1: paths never
-// leave the folder.  `served` counts the bytes of every answer, as sent and
-// as gzip would send them, for the benchmark's page weight.
+// leave the folder.  `served` lists every file it answered with (the
+// benchmark weighs the page with it).
 import { createServer } from 'node:http';
 import { readFileSync, existsSync, statSync } from 'node:fs';
 import { join, extname, normalize, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
 export function serve(folder) {
   const served = [];
@@ -20,11 +19,11 @@ export function serve(folder) {
       return;
     }
     if (!file.startsWith(folder + sep) || !existsSync(file) || !statSync(file).isFile()) { res.writeHead(404).end(); return; }
-    const body = readFileSync(file);
-    served.push({ path: file.slice(folder.length + 1), bytes: body.length, gzipped: gzipSync(body, { level: 6 }).length });
+    served.push(file.slice(folder.length + 1));
     res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-    res.end(body);
+    res.end(readFileSync(file));
   });
+  server.folder = folder;
   server.served = served;
   return new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -303,10 +303,11 @@ describe(engine, () => {
           const seen = await poll(async () => {
             const s = await page.evaluate(`(() => {
               const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-              return { x: r.x, y: r.y, width: r.width, height: r.height, buffer: [c.width, c.height],
+              return { x: r.x, y: r.y, width: r.width, height: r.height, buffer: [c.width, c.height], ratio: devicePixelRatio,
                        inner: [innerWidth, innerHeight], scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight] };
             })()`);
-            return s.inner[0] === w && s.inner[1] === h && s.width === w && s.buffer[0] === s.width && s.buffer[1] === Math.round(s.height) && s;
+            return s.inner[0] === w && s.inner[1] === h && s.width === w &&
+              s.buffer[0] === Math.round(s.width * s.ratio) && s.buffer[1] === Math.round(s.height * s.ratio) && s;
           }, 10000, `the canvas to fill ${w} x ${h}`).catch(async (e) => {
             const c = await page.measure();
             e.message += `: the canvas is ${c.width} x ${c.height} at (${c.x}, ${c.y}), its buffer ${await page.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height].join(' x ')")}`;

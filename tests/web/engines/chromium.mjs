@@ -26,7 +26,6 @@ const NAMED_KEYS = {
   [KEY.ArrowRight]: { key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
   [KEY.ArrowDown]: { key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
   '+': { key: '+', code: 'Equal', keyCode: 187, text: '+' },
-  '=': { key: '=', code: 'Equal', keyCode: 187, text: '=' },
   '-': { key: '-', code: 'Minus', keyCode: 189, text: '-' },
 };
 function keyOf(value) {
@@ -50,7 +49,7 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
     '--headless=new', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-gpu-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-domain-reliability',
-    '--disable-breakpad', '--metrics-recording-only', '--password-store=basic', '--use-mock-keychain',
+    '--disable-breakpad', '--password-store=basic',
     `--force-device-scale-factor=${density}`, `--window-size=${width},${height}`,
     `--user-data-dir=${profile}`, '--remote-debugging-pipe', 'about:blank',
   ];
@@ -93,8 +92,9 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
     return withTimeout(reply, REQUEST_MS, `Chromium's ${method}`).finally(() => waiting.delete(id));
   };
 
-  let send;
+  let send, version;
   try {
+    ({ product: version } = await raw('Browser.getVersion'));
     const { targetId } = await raw('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await raw('Target.attachToTarget', { targetId, flatten: true });
     send = (method, params) => raw(method, params, sessionId);
@@ -129,13 +129,14 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
   const bits = () => [...modifiers].reduce((b, k) => b | MODIFIER_BITS[k], 0);
   const mice = new Map(); // id -> {x, y, buttons}
   const fingers = new Map(); // id -> {x, y} while touching
+  const hovering = new Map(); // id -> {x, y} of a finger about to touch down
   async function tick(sources, i) {
-    let touched = false, started = false;
+    let touched = false, started = false, pause = 0;
     for (const source of sources) {
       const a = source.actions[i];
       if (!a) continue;
       if (a.type === 'pause') {
-        if (a.duration) await new Promise((r) => setTimeout(r, a.duration)); // a key or finger held that long
+        pause = Math.max(pause, a.duration ?? 0);
       } else if (source.type === 'key') {
         const k = keyOf(a.value);
         if (a.type === 'keyDown' && MODIFIER_BITS[a.value]) modifiers.add(a.value);
@@ -147,12 +148,12 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
       } else if (source.parameters?.pointerType === 'touch') {
         if (a.type === 'pointerMove') {
           if (fingers.has(source.id)) { fingers.set(source.id, { x: a.x, y: a.y }); touched = true; }
-          else source.hover = { x: a.x, y: a.y };
+          else hovering.set(source.id, { x: a.x, y: a.y });
         } else if (a.type === 'pointerDown') {
-          fingers.set(source.id, source.hover);
+          fingers.set(source.id, hovering.get(source.id));
           touched = started = true;
         } else if (a.type === 'pointerUp') {
-          source.hover = fingers.get(source.id);
+          hovering.set(source.id, fingers.get(source.id));
           fingers.delete(source.id);
           touched = true;
         }
@@ -180,10 +181,12 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
       const type = started ? 'touchStart' : touchPoints.length ? 'touchMove' : 'touchEnd';
       await send('Input.dispatchTouchEvent', { type, touchPoints, modifiers: bits() });
     }
+    // A tick lasts as long as its longest pause: a key or finger held.
+    if (pause) await new Promise((r) => setTimeout(r, pause));
   }
 
   return {
-    name: 'chromium',
+    browser: version.replace(/^(Headless)?Chrome/, 'Chromium'),
     touch: 'native',
     async navigate(url) {
       const load = loaded();

@@ -48,7 +48,7 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
   const killAll = () => { try { process.kill(-browser.pid, 'SIGKILL'); } catch { /* gone */ } };
   process.once('exit', killAll);
 
-  let socket;
+  let socket, capabilities;
   const waiting = new Map();
   let nextId = 1, pending = Buffer.alloc(0), greeted;
   const greeting = new Promise((r) => { greeted = r; });
@@ -90,7 +90,7 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
       }
     });
     await withTimeout(greeting, REQUEST_MS, 'the Marionette greeting');
-    await command('WebDriver:NewSession', { capabilities: { alwaysMatch: { pageLoadStrategy: 'normal' } } });
+    ({ capabilities } = await command('WebDriver:NewSession', { capabilities: { alwaysMatch: { pageLoadStrategy: 'normal' } } }));
     await command('WebDriver:SetTimeouts', { script: REQUEST_MS, pageLoad: REQUEST_MS });
   } catch (e) {
     killAll();
@@ -100,7 +100,7 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
   }
 
   const driver = {
-    name: 'firefox',
+    browser: `Firefox ${capabilities.browserVersion}`,
     touch: 'native',
     density,
     async navigate(url) { await command('WebDriver:Navigate', { url }); },

@@ -87,8 +87,8 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
   }
   const at = (path) => `/session/${session.sessionId}${path}`;
   const driver = {
-    name: 'webkit',
-    touch: 'native',
+    browser: `WebKitGTK ${session.capabilities.browserVersion}`,
+    touch: 'script', // WebKitGTK's driver turns touch actions into mouse events
     density,
     navigate(url) { return http(port, 'POST', at('/url'), { url }); },
     evaluate(expression) { return http(port, 'POST', at('/execute/sync'), { script: `return (${expression});`, args: [] }); },
