@@ -24,7 +24,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # freeglut's header marks its functions dllimport unless told it is static.
 set(CMAKE_C_FLAGS_INIT "-DFREEGLUT_STATIC")
 set(CMAKE_CXX_FLAGS_INIT "-DFREEGLUT_STATIC")
-# The C and C++ runtimes and winpthread linked in, not left as DLLs.
+# libstdc++, libgcc and winpthread linked in, not left as DLLs; the C runtime
+# stays msvcrt.dll, which every Windows has.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # A static freeglut's own needs, last on the line so every library before
 # them finds them.

@@ -50,8 +50,10 @@
  *
  * The model-view matrix is
  *     T(pan) Rx(rotX) Ry(rotY) Rz(rotZ) S(scale) Rx(keyRotX) Ry(keyRotY) Rz(keyRotZ)
- * so drags turn about the screen's axes and keys about the scene's own; both
- * matrices are 16 floats, column-major, for glUniformMatrix4fv(..., GL_FALSE,
+ * so the vertical drag (rotX) always turns about the screen's horizontal axis,
+ * while rotY and rotZ act in the axes rotX has already turned (after a 90
+ * degree vertical turn a horizontal drag rolls the picture), and keys turn
+ * about the scene's own axes; both matrices are 16 floats, column-major, for glUniformMatrix4fv(..., GL_FALSE,
  * m) or glLoadMatrixf(m).
  */
 #ifndef VIEWKIT_CORE_H
