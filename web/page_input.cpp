@@ -1,5 +1,6 @@
 // Input the page makes itself (page_input.js): touch gestures as the mouse
-// drags they stand for, and the on-screen + and - buttons as those keys.
+// drags they stand for, the on-screen + and - buttons as those keys, and
+// the characters typed on the keyboard.
 // The program reads the modifier keys from GLUT, so a gesture's modifiers
 // are what GLUT reports while its events are handled.
 #include <emscripten.h>
@@ -27,10 +28,10 @@ EMSCRIPTEN_KEEPALIVE void webPageButton(int button, int state, int x, int y, int
 // The held button moved to (x, y), buffer pixels.
 EMSCRIPTEN_KEEPALIVE void webPageMotion(int x, int y) { webMotionEvent(x, y); }
 
-// A key typed with no modifier key held.
-EMSCRIPTEN_KEEPALIVE void webPageKey(int key)
+// The character `key` typed with the modifier keys `modifiers` held.
+EMSCRIPTEN_KEEPALIVE void webPageKey(int key, int modifiers)
 {
-    const int before = webSwapModifiers(0);
+    const int before = webSwapModifiers(modifiers);
     webKeyEvent(static_cast<unsigned char>(key));
     webSwapModifiers(before);
 }

@@ -6,7 +6,8 @@
 //   (pan); spreading them by d buffer pixels is a drag of d pixels down
 //   with Ctrl (zoom in), closing them a drag up;
 // - a finger held still for HOLD_MS presses the right button (the menu);
-// - the buttons type + and -.
+// - the buttons type + and -;
+// - a key that types a character gives the program that character.
 // Touch is read from Pointer Events (a pen's too, which has no modifier
 // keys either).  Their default actions are cancelled, so the browser makes
 // no mouse events of them, and with touch-action: none on the canvas
@@ -163,8 +164,23 @@
     var control = document.getElementById(row[0]);
     if (!control) return;
     control.addEventListener('click', function () {
-      call(function () { Module['_webPageKey'](row[1]); });
+      call(function () { Module['_webPageKey'](row[1], 0); });
       canvas.focus({preventScroll: true});
     });
   });
+
+  // Emscripten's GLUT guesses characters from key codes as Chromium gives
+  // them for a US keyboard: in Firefox - and + never arrive (its codes are
+  // 173 and 61), nor on other layouts (- is on the 6 of a French keyboard).
+  // A key that types one character gives the program that character, as a
+  // native GLUT does; every other key (Escape, Enter, arrows) and any with
+  // Ctrl, Alt or Meta stays GLUT's.  Registered first, on the same target.
+  window.addEventListener('keydown', function (e) {
+    if (e.key.length !== 1 || e.ctrlKey || e.altKey || e.metaKey || Module['webEnded']()) return;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    var code = e.key.charCodeAt(0);
+    if (code > 255) return; // no character a GLUT program can be given
+    call(function () { Module['_webPageKey'](code, e.shiftKey ? SHIFT : 0); });
+  }, true);
 })();

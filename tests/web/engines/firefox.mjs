@@ -42,9 +42,12 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
   writeFileSync(join(profile, 'user.js'), Object.entries(prefs).map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});\n`).join(''));
   const browser = spawn('firefox-esr', ['--headless', '--marionette', '--no-remote', '--profile', profile, 'about:blank'], {
     stdio: ['ignore', process.env.FIREFOX_LOG ? 'inherit' : 'ignore', process.env.FIREFOX_LOG ? 'inherit' : 'ignore'],
-    detached: true, env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1' },
+    // HOME in the profile: Firefox keeps nothing in the user's, and runs as
+    // root in a user namespace, where the real HOME belongs to nobody.
+    detached: true, env: { ...process.env, HOME: profile, MOZ_CRASHREPORTER_DISABLE: '1' },
   });
-  const exited = new Promise((r) => browser.once('exit', r));
+  let ended = null;
+  const exited = new Promise((r) => browser.once('exit', (code, signal) => r((ended = signal ?? code))));
   const killAll = () => { try { process.kill(-browser.pid, 'SIGKILL'); } catch { /* gone */ } };
   process.once('exit', killAll);
 
@@ -68,7 +71,10 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
 
   try {
     const portFile = join(profile, 'MarionetteActivePort');
-    const port = await poll(() => existsSync(portFile) && Number(readFileSync(portFile, 'utf8').trim()), 60000, 'Firefox to open Marionette');
+    const port = await poll(() => {
+      if (ended !== null) throw new Error(`Firefox ended (${ended}) before it opened Marionette (FIREFOX_LOG=1 shows why)`);
+      return existsSync(portFile) && Number(readFileSync(portFile, 'utf8').trim());
+    }, 60000, 'Firefox to open Marionette');
     socket = connect(port, '127.0.0.1');
     socket.on('error', (e) => fail(`Marionette connection: ${e.message}`));
     socket.on('close', () => fail('Firefox closed its Marionette connection'));
