@@ -15,11 +15,13 @@ emulated=$(WEB_IMMEDIATE=bench/web_emulated_immediate.cpp bash scripts/build-web
 out=$(mktemp -d -t web-bench.XXXXXX)
 trap 'rm -rf "$out"' EXIT
 results=()
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for engine in ${WEB_ENGINES:-chromium firefox webkit}; do
     echo "== $engine ==" >&2
     timeout --kill-after=10 600 bash tests/web/isolated.sh \
         node bench/web_bench.mjs measure "$engine" "$site" "$emulated" >"$out/$engine.json"
     results+=("$out/$engine.json")
 done
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+# How busy the machine was: other work slows every figure.
+echo "load average (1, 5, 15 min): before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
 node bench/web_bench.mjs table "${results[@]}"

@@ -11,9 +11,10 @@
 //   as glutMainLoop never returns; when the exception exit() throws reaches
 //   the page, the runtime is ended here instead: the atexit handlers run
 //   (Emscripten's GLUT then drops its input listeners and its canvas), the
-//   program runs no more, and the page says it has ended.  The page's own
-//   input (page_input.js, context.js) calls the program through
-//   Module.webCall, which ends it the same way.
+//   program runs no more, and the page says it has ended.  The calls into
+//   the program, from Emscripten's GLUT listeners and from the page's own
+//   input (page_input.js, screen.js, context.js), go through
+//   Module.webCall, which catches that exception.
 // - the frame meter: a count of frames, the time of the first, and with
 //   Module.webFrames.sync set, how long each took with the GPU finished;
 //   with Module.webFrames.empty set, frames draw only the clear (glut.cpp).
@@ -118,7 +119,18 @@
     if (userExit) userExit(status);
   }
   Module['noExitRuntime'] = true;
-  // exit() from a GLUT input listener.
+  // exit() from Emscripten's GLUT input listeners (Escape): each goes
+  // through Module.webCall, wrapped before glutInit registers it.  A page
+  // opened from disk could not rely on its error event: the browser hands
+  // it no error object for a script read from a file.
+  Module['preRun'] = (Module['preRun'] || []).concat(function () {
+    ['onKeydown', 'onKeyup', 'onMousemove', 'onMouseButtonDown', 'onMouseButtonUp', 'onMouseWheel', 'touchHandler']
+      .forEach(function (name) {
+        var listener = GLUT[name];
+        GLUT[name] = function (e) { Module['webCall'](function () { listener(e); }); };
+      });
+  });
+  // exit() from anywhere else the page calls the program (a GLUT timer).
   window.addEventListener('error', function (e) {
     if (!(e.error instanceof ExitStatus)) return;
     e.preventDefault();

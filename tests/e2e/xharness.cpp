@@ -214,7 +214,8 @@ void Cookie::admit(const std::string &display)
 {
     const size_t colon = display.find(':'), dot = display.find('.', colon);
     for (AuthEntry &e : entries)
-        if (e.owner == this) e.number = display.substr(colon + 1, dot == std::string::npos ? dot : dot - colon - 1);
+        if (e.owner == this)
+            e.number = display.substr(colon + 1, dot == std::string::npos ? dot : dot - colon - 1);
     if (!writeClientsFile()) throw std::runtime_error("cannot write " + clientsFile());
 }
 

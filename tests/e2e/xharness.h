@@ -113,7 +113,7 @@ class Viewer
     // around the action ("Shift_L", "Control_L", "Alt_L").  It goes to the
     // window's own display unless inputThrough names another: the one a
     // nested compositor's window is on, whose screen shows the window's
-    // (0, 0) at (dx, dy).
+    // display's (0, 0) at (dx, dy).
     void inputThrough(const std::string &display, int dx, int dy);
     void move(int x, int y);
     // A window manager acts on a drag only while the button is still down

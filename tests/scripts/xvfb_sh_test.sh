@@ -63,8 +63,9 @@ stop_xvfb
 [ ! -e "$dir" ] || fail "$dir is still there after stop_xvfb"
 start_xvfb 640x480x24 || fail "the second start_xvfb failed"
 second_cookie=$(xauth -f "$XAUTHORITY" list | awk '{print $3}')
-[ "${#second_cookie}" -eq 32 ] && [ "$second_cookie" != "$first_cookie" ] ||
+if [ "${#second_cookie}" -ne 32 ] || [ "$second_cookie" = "$first_cookie" ]; then
     fail "the second server's cookie '$second_cookie' is not a fresh one (first '$first_cookie')"
+fi
 connects env || fail "the second server refused its own client"
 stop_xvfb
 passed=$((passed + 1))

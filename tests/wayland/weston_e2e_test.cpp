@@ -30,12 +30,13 @@ class WestonViewer : public ::testing::Test
         for (auto &s : sessions)
             s.reset();
     }
-    // Starts the viewer in the session and clicks into it, as a user does
-    // (Weston then gives it the keyboard when input passes through Weston);
-    // the pointer stays over the window.  Called through ASSERT_NO_FATAL_FAILURE.
+    // Starts the viewer in the session, brings the pointer onto it and
+    // clicks into it, as a user does; the pointer stays over the window.
+    // Called through ASSERT_NO_FATAL_FAILURE.
     void startIn(Backend backend)
     {
-        if (!westonInstalled()) GTEST_SKIP() << "Weston or Xwayland is not installed (scripts/deps.sh wayland)";
+        if (!westonInstalled())
+            GTEST_SKIP() << "Weston or Xwayland is not installed (scripts/deps.sh wayland)";
         std::unique_ptr<Weston> &s = sessions[int(backend)];
         if (!s) s = std::make_unique<Weston>(backend);
         weston = s.get();
@@ -107,7 +108,8 @@ TEST_P(ViewerOnWeston, ShiftDragTurnsTheScene)
     EXPECT_TRUE(spans(colExtent(p, 0), rowOf(top), rowOf(-top), 2));
 }
 
-// Alt + drag is not Weston's: it reaches the viewer, which pans with the pointer.
+// Weston binds nothing to Alt + drag: it reaches the viewer, which pans
+// with the pointer.
 TEST_P(ViewerOnWeston, AltDragPansWithThePointer) { expectAltDragPansWithThePointer(*viewer); }
 
 TEST_P(ViewerOnWeston, EscapeQuitsWithStatusZero)
@@ -141,10 +143,10 @@ TEST_F(ViewerThroughWeston, SuperDragMovesTheWindow)
         viewer->geometry(&x, &y, &w, &h);
         return x == x0 + dx && y == y0 + dy;
     };
-    viewer->drag(150, 150, 250, 210, {"Super_L"}, 4, 1, [&](int x, int y) { return movedBy(x - 150, y - 150); });
+    viewer->drag(150, 150, 250, 210, {"Super_L"}, 4, 1,
+                 [&](int x, int y) { return movedBy(x - 150, y - 150); });
     EXPECT_TRUE(waitUntil([&] { return movedBy(100, 60); })) << "the window did not move by (100, 60)";
-    Picture p;
-    EXPECT_TRUE(viewer->waitFor([&](const Picture &q) { return q == start; }, &p)) << "the picture changed";
+    EXPECT_TRUE(viewer->waitFor([&](const Picture &q) { return q == start; })) << "the picture changed";
 }
 
 } // namespace

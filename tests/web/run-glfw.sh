@@ -5,7 +5,7 @@
 # WEB_ENGINES="chromium" runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash scripts/deps.sh web browsers
+bash scripts/deps.sh browsers # the build script installs its own
 # Bounded as a whole too: every wait inside is, but a stage must never hang CI.
 site=$(timeout --kill-after=10 600 bash scripts/build-web-glfw.sh | tail -n 1)
 failed=()

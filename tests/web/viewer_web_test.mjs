@@ -127,6 +127,18 @@ function describeLast(e) {
   if (p) e.message += `; last seen (${p.width} x ${p.height}): row y=0.7 ${JSON.stringify(rowExtent(p, 0.7))}, column x=0 ${JSON.stringify(colExtent(p, 0))}`;
 }
 
+// The picture once the page has stopped drawing: no frame for two frames,
+// so no input is still on its way (a driver may return before the page has
+// had all of it).  For a picture that later ones must equal.
+async function steadyPicture() {
+  await poll(async () => {
+    const before = await page.evaluate('Module.webFrames.count');
+    await page.settle();
+    return (await page.evaluate('Module.webFrames.count')) === before;
+  }, 10000, 'the page to stop drawing');
+  return page.picture();
+}
+
 async function awaitPicture(ok, what) {
   try {
     return await page.waitFor(ok, what);
@@ -204,7 +216,9 @@ describe(engine, () => {
     // Up turns -1 degree about x, Alt+Up -10: the same turn, the same picture.
     test('arrow keys turn one degree, ten with Alt', async () => {
       await page.keys('ArrowUp', [], 30);
-      const turned = await awaitPicture(showsTurnAboutX(-30), 'Up 30 times: -30 degrees');
+      await awaitPicture(showsTurnAboutX(-30), 'Up 30 times: -30 degrees');
+      const turned = await steadyPicture();
+      assert.ok(showsTurnAboutX(-30)(turned), 'Up 30 times: -30 degrees');
       await page.keys('ArrowDown', [], 30);
       await awaitPicture((q) => q.equals(start), 'Down 30 times: the first picture again');
       await page.keys('ArrowUp', ['Alt'], 3);
@@ -354,8 +368,7 @@ describe(engine, () => {
       await page.drag(150, 100, 150, 125, ['Control'], 5);
       await page.drag(100, 100, 120, 110, ['Alt'], 4);
       await page.tap('#fewer', 30);
-      await page.settle();
-      const changed = await page.picture();
+      const changed = await steadyPicture();
       assert.ok(!changed.equals(start), 'the view changed');
       await page.evaluate(`(() => {
         const c = document.getElementById('canvas');

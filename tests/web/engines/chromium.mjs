@@ -186,7 +186,7 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
   }
 
   return {
-    browser: version.replace(/^(Headless)?Chrome/, 'Chromium'),
+    browser: version.replace(/^(Headless)?Chrome\//, 'Chromium '),
     touch: 'native',
     async navigate(url) {
       const load = loaded();
