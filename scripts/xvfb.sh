@@ -58,6 +58,7 @@ end_xvfb_process() {
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=""
 }
+
 # Prints the id of the window titled $1 once it exists; fails after $2 seconds
 # (default 10).
 await_window() {

@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/deps.sh web browsers
 site=$(bash scripts/build-web.sh build/web/site | tail -n 1)
+echo "== the browsers' private namespaces =="
+timeout --kill-after=10 60 bash tests/web/isolated_test.sh
 failed=()
 for engine in ${WEB_ENGINES:-chromium firefox webkit}; do
     echo "== the viewer in $engine =="
