@@ -13,7 +13,7 @@
 #      Wine;
 #   5. as root, the Debian packages: built, checked by lintian, installed,
 #      run, built against, purged;
-#   6. the WebAssembly builds in Chromium, Firefox and WebKitGTK: the viewer,
+#   6. the WebAssembly builds in Chromium, Firefox ESR and WebKitGTK: the viewer,
 #      and the kit's GLFW example with Emscripten's GLFW and WebGL 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -104,7 +104,9 @@
 
   canvas.addEventListener('pointerdown', function (e) {
     if (!isTouch(e) || Module['webEnded']()) return;
-    e.preventDefault();
+    // Not cancelled: Firefox then drops the other finger's pointer events.
+    // The mouse events a touch would make are stopped at touchstart below,
+    // and touch-action: none keeps the browser's scrolling and zoom off.
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already released */ }
     canvas.focus({preventScroll: true});
     if (fingers.size >= 2) return;  // a third finger plays no part
