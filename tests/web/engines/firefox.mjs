@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { decodePng } from '../png.mjs';
 import { poll, withTimeout } from '../poll.mjs';
-import { fitViewport } from './viewport.mjs';
+import { fitViewport, sized } from './viewport.mjs';
 
 const REQUEST_MS = 30000;
 
@@ -137,11 +137,5 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
       rmSync(profile, { recursive: true, force: true });
     },
   };
-  try {
-    await driver.setViewport(width, height);
-  } catch (e) {
-    await driver.close();
-    throw e;
-  }
-  return driver;
+  return sized(driver, width, height);
 }

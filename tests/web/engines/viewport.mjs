@@ -21,3 +21,15 @@ export async function fitViewport(driver, width, height, setRect, getRect) {
   const [w, h] = await inner();
   if (w !== width || h !== height) throw new Error(`the viewport is ${w} x ${h}, not ${width} x ${height}`);
 }
+
+// A driver just launched, sized to its first viewport; one that cannot be
+// is closed, so a failed launch leaves no browser behind.
+export async function sized(driver, width, height) {
+  try {
+    await driver.setViewport(width, height);
+  } catch (e) {
+    await driver.close();
+    throw e;
+  }
+  return driver;
+}

@@ -9,7 +9,7 @@ import { request } from 'node:http';
 import { createServer } from 'node:net';
 import { decodePng } from '../png.mjs';
 import { poll, withTimeout } from '../poll.mjs';
-import { fitViewport } from './viewport.mjs';
+import { fitViewport, sized } from './viewport.mjs';
 
 const REQUEST_MS = 30000;
 
@@ -112,11 +112,5 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
       process.removeListener('exit', killAll);
     },
   };
-  try {
-    await driver.setViewport(width, height);
-  } catch (e) {
-    await driver.close();
-    throw e;
-  }
-  return driver;
+  return sized(driver, width, height);
 }
