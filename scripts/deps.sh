@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those missing.
-# Usage: scripts/deps.sh GROUP...   (run, test, windows, web, browsers, desktop, adapters, debs, wayland)
+# Usage: scripts/deps.sh GROUP...
+#   (run, unit, windows, wine, web, browsers, desktop, adapters, debs, wayland, test)
 # "test" takes every group, since the test command exercises them all.
 set -euo pipefail
 
 run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libgl1-mesa-dri xvfb xauth x11-utils xdotool imagemagick)
-test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-           xdotool libx11-dev libxtst-dev x11-apps wine wine64 dpkg-dev file)
+# The unit, fuzz and end-to-end tests' tools.
+unit_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
+           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
+# The Windows build run under Wine.
+wine_pkgs=(wine wine64 xvfb xauth)
 web_pkgs=(emscripten nodejs cmake make)
 # The engines the browser tests drive: Chromium, Firefox ESR, WebKitGTK; the
 # private Xvfb two of them need; ip brings up the loopback of the namespace
@@ -26,16 +30,19 @@ want=()
 for group in "${@:-run}"; do
     case "$group" in
         run) want+=("${run_pkgs[@]}") ;;
+        unit) want+=("${unit_pkgs[@]}") ;;
         windows) want+=("${windows_pkgs[@]}") ;;
+        wine) want+=("${wine_pkgs[@]}") ;;
         web) want+=("${web_pkgs[@]}") ;;
         desktop) want+=("${desktop_pkgs[@]}") ;;
         browsers) want+=("${browsers_pkgs[@]}") ;;
         adapters) want+=("${adapters_pkgs[@]}") ;;
         debs) want+=("${debs_pkgs[@]}") ;;
         wayland) want+=("${wayland_pkgs[@]}") ;;
-        test) want+=("${run_pkgs[@]}" "${test_pkgs[@]}" "${windows_pkgs[@]}" "${web_pkgs[@]}" "${browsers_pkgs[@]}"
-                    "${desktop_pkgs[@]}" "${adapters_pkgs[@]}" "${debs_pkgs[@]}" "${wayland_pkgs[@]}") ;;
-        *) echo "deps.sh: unknown group '$group' (run, test, windows, web, browsers, desktop, adapters, debs, wayland)" >&2; exit 2 ;;
+        test) want+=("${run_pkgs[@]}" "${unit_pkgs[@]}" "${windows_pkgs[@]}" "${wine_pkgs[@]}" "${web_pkgs[@]}"
+                    "${browsers_pkgs[@]}" "${desktop_pkgs[@]}" "${adapters_pkgs[@]}" "${debs_pkgs[@]}" "${wayland_pkgs[@]}") ;;
+        *) echo "deps.sh: unknown group '$group' (run, unit, windows, wine, web, browsers, desktop, adapters, debs, wayland, test)" >&2
+           exit 2 ;;
     esac
 done
 

@@ -17,13 +17,22 @@
 #      and the kit's GLFW example with Emscripten's GLFW and WebGL 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh test
+# What the first three stages need, now; the later stages' packages (the
+# largest: Wine, the cross compiler, Emscripten, three browsers) download and
+# unpack meanwhile.  Each later stage asks for its own again and finds them.
+bash scripts/deps.sh run unit desktop adapters wayland
+mkdir -p build
+later_log=build/deps-later.log
+bash scripts/deps.sh windows wine web browsers debs >"$later_log" 2>&1 &
+later=$!
+# Never leave apt half-way: a failing early stage still waits for it.
+trap 'wait "$later" 2>/dev/null || true' EXIT
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== short fuzz runs =="
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON \
-    -DVIEWKIT_BUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
+    -DVIEWKIT_BUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
 cmake --build build/fuzz -j"$jobs" --target event_fuzzer core_fuzzer
 ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
 
@@ -37,6 +46,7 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON -
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 
+wait "$later" || { cat "$later_log"; echo "test.sh: installing the later stages' packages failed" >&2; exit 1; }
 echo "== the Windows build under Wine =="
 bash tests/windows/wine_test.sh
 

@@ -13,6 +13,7 @@ out=$root/build/windows
 jobs=$(nproc)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+bash scripts/deps.sh wine
 exe=$(bash scripts/build-windows.sh | tail -n 1)
 [ -f "$exe" ] || fail "build-windows.sh printed '$exe', not an .exe"
 
