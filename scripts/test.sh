@@ -13,8 +13,10 @@
 #      Wine;
 #   5. as root, the Debian packages: built, checked by lintian, installed,
 #      run, built against, purged;
-#   6. the WebAssembly builds in Chromium, Firefox ESR and WebKitGTK: the viewer,
-#      and the kit's GLFW example with Emscripten's GLFW and WebGL 2.
+#   6. the browser build script on a fresh copy (concurrent runs, a changed
+#      flag, a failed compile), then the WebAssembly builds in Chromium,
+#      Firefox ESR and WebKitGTK: the viewer, and the kit's GLFW example with
+#      Emscripten's GLFW and WebGL 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # What the first three stages need, now; the later stages' packages (the
@@ -56,5 +58,6 @@ bash tests/packages/install_test.sh || status=$?
 [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
 
 echo "== the WebAssembly builds in the browsers =="
+timeout --kill-after=10 300 bash tests/scripts/build_web_sh_test.sh .
 bash tests/web/run.sh
 bash tests/web/run-glfw.sh
