@@ -9,8 +9,8 @@
 // - the buttons type + and -;
 // - a key that types a character gives the program that character.
 // Touch is read from Pointer Events (a pen's too, which has no modifier
-// keys either).  Their default actions are cancelled, so the browser makes
-// no mouse events of them, and with touch-action: none on the canvas
+// keys either).  The mouse events a browser makes of a touch are stopped at
+// touchstart (below), and with touch-action: none on the canvas
 // (index.html) it neither scrolls nor zooms the page.
 (function () {
   var canvas = Module['canvas'];

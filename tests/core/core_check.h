@@ -1,6 +1,6 @@
-// What the core's tests share: two view records compared field by field and
-// two matrices within float rounding, each printing what differs, and the
-// names of table cases.
+// What the core's tests share: its matrices widened to double, two view
+// records compared field by field and two matrices within float rounding,
+// each printing what differs, and the names of table cases.
 #ifndef TESTS_CORE_CHECK_H
 #define TESTS_CORE_CHECK_H
 
@@ -31,6 +31,14 @@ inline Matrix widen(const float m[16])
     for (int i = 0; i < 16; i++)
         out[i] = m[i];
     return out;
+}
+
+// One of the core's matrices (viewCoreModelview, viewCoreProjection), widened.
+inline Matrix coreMatrix(void (*get)(const ViewCore *, float *), const ViewCore *view)
+{
+    float m[16];
+    get(view, m);
+    return widen(m);
 }
 
 // Equal values (0 and -0 alike: GL's matrix product turns glOrtho's -0 into

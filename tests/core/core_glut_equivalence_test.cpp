@@ -89,13 +89,6 @@ Matrix glutModelview(void)
     return Matrix(m);
 }
 
-Matrix coreMatrix(void (*get)(const ViewCore *, float *), const ViewCore *view)
-{
-    float m[16];
-    get(view, m);
-    return widen(m);
-}
-
 // Float rounding of the core's results against the double's double arithmetic.
 const double TOLERANCE = 1e-6;
 

@@ -18,11 +18,8 @@ Snapshot snapshot(ViewCore *view)
 {
     Snapshot s;
     s.state = *viewCoreState(view);
-    float m[16];
-    viewCoreModelview(view, m);
-    s.modelview = widen(m);
-    viewCoreProjection(view, m);
-    s.projection = widen(m);
+    s.modelview = coreMatrix(viewCoreModelview, view);
+    s.projection = coreMatrix(viewCoreProjection, view);
     viewCoreOrtho(view, s.box);
     s.quit = viewCoreQuitRequested(view);
     return s;

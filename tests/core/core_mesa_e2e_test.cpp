@@ -21,13 +21,6 @@ Matrix glMatrix(GLenum which)
     return widen(m);
 }
 
-Matrix coreMatrix(void (*get)(const ViewCore *, float *), const ViewCore *view)
-{
-    float m[16];
-    get(view, m);
-    return widen(m);
-}
-
 // Mesa multiplies the eight transforms in single precision, the core in
 // double with one rounding at the end: a few float ulps of the matrix's size.
 const double TOLERANCE = 1e-6;
