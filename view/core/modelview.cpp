@@ -36,6 +36,7 @@ static void rotate(double m[9], float degrees, int axis)
 // and scales; the translation is the pan alone.
 void viewCoreModelview(const ViewCore *view, float m[16])
 {
+    if (!view || !m) return;
     const ViewState *s = &view->state;
     double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     rotate(r, s->rotX, 0);

@@ -1,5 +1,7 @@
-// A view's life, its settings and the modifier mode.
+// A view's life, its settings, the modifier mode and what it tells the host.
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core_view.h"
 
@@ -27,31 +29,95 @@ ViewCore *viewCoreCreate(const ViewCoreDesc *desc)
     ViewCore *view = static_cast<ViewCore *>(calloc(1, sizeof(ViewCore)));
     if (!view) return nullptr;
     view->state.scale = 1.0f;
+    view->density = 1.0f;
+    view->bindings = VIEW_BIND_ALL;
+    view->zoomMax = INFINITY;
+    view->startPose = corePose(view);
     viewCoreSetVolume(view, d.left, d.right, d.bottom, d.top, d.zNear, d.zFar);
     viewCoreSetPanFactor(view, d.panFactor);
+    view->changed = 1; // nothing drawn yet
     return view;
 }
 
 void viewCoreDestroy(ViewCore *view) { free(view); }
 
-ViewState *viewCoreState(ViewCore *view) { return &view->state; }
+ViewState *viewCoreState(ViewCore *view) { return view ? &view->state : nullptr; }
 
 // Stored widened, so the doubles carry the single-precision rounding the
 // caller's floats had.
 void viewCoreSetVolume(ViewCore *view, float left, float right, float bottom, float top, float zNear, float zFar)
 {
+    if (!view) return;
     ViewState *s = &view->state;
-    s->left = left;
-    s->right = right;
-    s->bottom = bottom;
-    s->top = top;
-    s->zNear = zNear;
-    s->zFar = zFar;
+    const double box[6] = {left, right, bottom, top, zNear, zFar};
+    const double old[6] = {s->left, s->right, s->bottom, s->top, s->zNear, s->zFar};
+    if (memcmp(box, old, sizeof box) != 0) view->changed = 1;
+    s->left = box[0];
+    s->right = box[1];
+    s->bottom = box[2];
+    s->top = box[3];
+    s->zNear = box[4];
+    s->zFar = box[5];
 }
 
-void viewCoreSetPanFactor(ViewCore *view, float factor) { view->state.panFactor = factor; }
+void viewCoreSetPanFactor(ViewCore *view, float factor)
+{
+    if (view) view->state.panFactor = factor;
+}
 
-int viewCoreQuitRequested(const ViewCore *view) { return view->quitRequested; }
+int viewCoreQuitRequested(const ViewCore *view) { return view ? view->quitRequested : 0; }
+
+void viewCoreClearQuit(ViewCore *view)
+{
+    if (!view || !view->quitRequested) return;
+    view->quitRequested = 0;
+    view->changed = 1;
+}
+
+int viewCoreMenuRequested(const ViewCore *view) { return view ? view->menuRequested : 0; }
+
+void viewCoreClearMenu(ViewCore *view)
+{
+    if (!view || !view->menuRequested) return;
+    view->menuRequested = 0;
+    view->changed = 1;
+}
+
+int viewCoreTakeChanged(ViewCore *view)
+{
+    if (!view) return 0;
+    const int changed = view->changed;
+    view->changed = 0;
+    return changed;
+}
+
+int viewCoreSetBindings(ViewCore *view, int groups)
+{
+    if (!view || (groups & ~VIEW_BIND_ALL) != 0) return 0;
+    view->bindings = groups;
+    return 1;
+}
+
+int viewCoreBindings(const ViewCore *view) { return view ? view->bindings : 0; }
+
+int viewCoreSetZoomLimits(ViewCore *view, float min, float max)
+{
+    // !(a <= b) also refuses NaN; max may be infinite, min may not.
+    if (!view || !std::isnormal(min) || !(min > 0.0f) || !(min <= max)) return 0;
+    view->zoomMin = min;
+    view->zoomMax = max;
+    const ViewPose before = corePose(view);
+    coreScaleTo(view, view->state.scale); // clamps the scale now
+    coreNoteChange(view, before);
+    return 1;
+}
+
+int viewCoreSetWheelZoom(ViewCore *view, float factorPerNotch)
+{
+    if (!view || !(factorPerNotch >= 0.0f) || !std::isfinite(factorPerNotch)) return 0;
+    view->wheelFactor = factorPerNotch;
+    return 1;
+}
 
 // Order matters: Ctrl+Alt wins over Shift, and Shift over Ctrl or Alt alone.
 int viewCoreMode(int mods)
@@ -59,9 +125,9 @@ int viewCoreMode(int mods)
     const bool shift = (mods & VIEW_MOD_SHIFT) != 0;
     const bool ctrl = (mods & VIEW_MOD_CTRL) != 0;
     const bool alt = (mods & VIEW_MOD_ALT) != 0;
-    if (ctrl && alt) return MODE_CTRL_ALT;
-    if (shift) return ctrl ? MODE_SHIFT_CTRL : MODE_SHIFT;
-    if (ctrl) return MODE_CTRL;
-    if (alt) return MODE_ALT;
-    return MODE_NONE;
+    if (ctrl && alt) return VIEW_MODE_CTRL_ALT;
+    if (shift) return ctrl ? VIEW_MODE_SHIFT_CTRL : VIEW_MODE_SHIFT;
+    if (ctrl) return VIEW_MODE_CTRL;
+    if (alt) return VIEW_MODE_ALT;
+    return VIEW_MODE_NONE;
 }

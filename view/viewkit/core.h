@@ -61,7 +61,7 @@
 
 /* The kit's version; the build takes its own version from these lines. */
 #define VIEWKIT_VERSION_MAJOR 1
-#define VIEWKIT_VERSION_MINOR 1
+#define VIEWKIT_VERSION_MINOR 2
 #define VIEWKIT_VERSION_PATCH 0
 
 /* What a shared build of the kit exports: the view* functions, nothing else. */
@@ -84,6 +84,17 @@ extern "C" {
 #else
 enum { MODE_NONE = 0, MODE_SHIFT = 1, MODE_SHIFT_CTRL = 2, MODE_CTRL = 3, MODE_ALT = 4, MODE_CTRL_ALT = 5 };
 #endif
+
+/* The same modes under the kit's one prefix (1.2); MODE_* stay for the GLUT
+ * kit's callers. */
+enum {
+    VIEW_MODE_NONE = 0,
+    VIEW_MODE_SHIFT = 1,
+    VIEW_MODE_SHIFT_CTRL = 2,
+    VIEW_MODE_CTRL = 3,
+    VIEW_MODE_ALT = 4,
+    VIEW_MODE_CTRL_ALT = 5
+};
 
 /* Modifier bits (the values GLUT's and GLFW's masks use; any other bit in a
  * mods argument is ignored, so their masks may be passed whole), buttons,
@@ -126,11 +137,67 @@ typedef struct ViewCore ViewCore;
 /* How a view starts.  Zero-initialise it and set what you need:
  *   - the box the drawing area must show; an axis whose two bounds are
  *     equal (such as 0 and 0) gets -1 .. 1;
- *   - panFactor: pan gain, 0 means 1 (the scene follows the pointer). */
+ *   - panFactor: pan gain, 0 means 1 (the scene follows the pointer).
+ * Frozen: this struct never grows, so a program built against any 1.x
+ * header passes exactly what every 1.x library reads.  Options added since
+ * 1.1 are setters (viewCoreSetWheelZoom, viewCoreSetTouch, ...). */
 typedef struct ViewCoreDesc {
     float left, right, bottom, top, zNear, zFar;
     float panFactor;
 } ViewCoreDesc;
+
+/* A view's position, and nothing else: the three drag angles, the three key
+ * angles, the pan and the scale, as the model-view matrix uses them (see the
+ * top of this file).  A plain value: copy it, keep it, put it back.  Frozen,
+ * as ViewCoreDesc is. */
+typedef struct ViewPose {
+    float rotX, rotY, rotZ;          /* drag angles, degrees */
+    float keyRotX, keyRotY, keyRotZ; /* key angles, degrees */
+    float panX, panY;                /* view-volume units */
+    float scale;                     /* 1 = none; always positive and normal */
+} ViewPose;
+
+/* Axes for viewCoreRotate.  VIEW_AXIS_X, _Y and _Z turn the key angles,
+ * about the scene's own axes, as the letter keys do; VIEW_AXIS_DRAG_X, _Y
+ * and _Z turn the drag angles, as a Shift (X, Y) or Shift+Ctrl (Z) drag
+ * does: DRAG_X always turns about the screen's horizontal axis. */
+enum {
+    VIEW_AXIS_X = 0,
+    VIEW_AXIS_Y = 1,
+    VIEW_AXIS_Z = 2,
+    VIEW_AXIS_DRAG_X = 3,
+    VIEW_AXIS_DRAG_Y = 4,
+    VIEW_AXIS_DRAG_Z = 5
+};
+
+/* Phases for viewCoreTouch. */
+enum { VIEW_TOUCH_DOWN = 0, VIEW_TOUCH_MOVE = 1, VIEW_TOUCH_UP = 2, VIEW_TOUCH_CANCEL = 3 };
+
+/* Binding groups for viewCoreSetBindings: what the view takes. */
+enum {
+    VIEW_BIND_DRAGS = 1,       /* left-button drags with a modifier */
+    VIEW_BIND_LETTERS = 2,     /* x X y Y z Z */
+    VIEW_BIND_ARROWS = 4,      /* arrow and page keys without Ctrl (alone, Alt, Shift, Shift+Ctrl, Ctrl+Alt) */
+    VIEW_BIND_PRESETS = 8,     /* arrow and page keys with Ctrl alone */
+    VIEW_BIND_ESCAPE = 16,     /* Escape: the quit request */
+    VIEW_BIND_SHIFT_ENTER = 32, /* Shift+Enter, taken and changing nothing */
+    VIEW_BIND_ALL = 63
+};
+
+/* What viewPoseParse returns. */
+enum {
+    VIEW_POSE_OK = 0,
+    VIEW_POSE_ERROR_NULL = 1,       /* no text or no pose given */
+    VIEW_POSE_ERROR_VERSION = 2,    /* not a pose text, or a version this kit does not know */
+    VIEW_POSE_ERROR_SYNTAX = 3,     /* a field missing, misnamed or not a number */
+    VIEW_POSE_ERROR_TRUNCATED = 4,  /* the text ends before its last field */
+    VIEW_POSE_ERROR_TOO_LONG = 5,   /* longer than VIEW_POSE_TEXT_SIZE - 1, text after the last field, or a number with too many digits */
+    VIEW_POSE_ERROR_NOT_FINITE = 6, /* nan or inf */
+    VIEW_POSE_ERROR_RANGE = 7       /* beyond a float's range, or a scale not positive and normal */
+};
+
+/* Room for any pose text viewPoseFormat writes, its terminating NUL included. */
+#define VIEW_POSE_TEXT_SIZE 192
 
 /* ---- life ---- */
 
@@ -204,6 +271,135 @@ VIEWKIT_API void viewCoreProjection(const ViewCore *view, float m[16]);
 /* The box that projection shows: left, right, bottom, top, near, far, in
  * double precision, as glOrtho takes them. */
 VIEWKIT_API void viewCoreOrtho(const ViewCore *view, double box[6]);
+
+
+/* ==== Since 1.2 ====
+ * Every function below takes a NULL view, NaN, infinities and unknown
+ * axes, ids, phases or groups without harm: what it refuses it reports
+ * (0, or an error code) and leaves the view as it was.  The actions and
+ * setters return 1 when they took effect, 0 when refused; the event
+ * functions return the handled flag, as those above do. */
+
+/* ---- the pose ---- */
+
+/* Copies the view's position into *pose.  0 if either is NULL. */
+VIEWKIT_API int viewCoreGetPose(const ViewCore *view, ViewPose *pose);
+/* Puts a position back.  A drag in progress is not cancelled: it goes on
+ * from the new pose.  The scale is clamped to the zoom limits.  Refused: a
+ * non-finite field, or a scale that is not positive and normal. */
+VIEWKIT_API int viewCoreSetPose(ViewCore *view, const ViewPose *pose);
+/* The pose viewCoreReset returns to (at creation: no turn, no pan, scale 1).
+ * It does not move the view.  Refused as viewCoreSetPose refuses. */
+VIEWKIT_API int viewCoreSetStartPose(ViewCore *view, const ViewPose *pose);
+/* Back to the start pose, pan and zoom included (the Ctrl presets keep
+ * them).  Like viewCoreSetPose, it leaves a drag in progress going on. */
+VIEWKIT_API int viewCoreReset(ViewCore *view);
+
+/* The pose as a short text, the same in every C locale, such as
+ *     pose1 rx=30 ry=-15 rz=0 kx=2 ky=0 kz=0 px=0.25 py=-0.5 s=1.0404
+ * Each number is the shortest decimal that reads back as the same float,
+ * bit for bit (-0 included).  Writes it and its NUL into text (size bytes;
+ * VIEW_POSE_TEXT_SIZE always suffice) and returns its length; -1, writing
+ * an empty string when size allows, if pose or text is NULL, a field is not
+ * finite or size is too small. */
+VIEWKIT_API int viewPoseFormat(const ViewPose *pose, char *text, int size);
+/* Reads a text viewPoseFormat wrote (the fields in that order, separated by
+ * single spaces, numbers as C writes them: -12.5, 1e-3, 0x... excepted).
+ * VIEW_POSE_OK and *pose filled, or an error code and *pose untouched. */
+VIEWKIT_API int viewPoseParse(const char *text, ViewPose *pose);
+/* An English sentence for a viewPoseParse code; never NULL. */
+VIEWKIT_API const char *viewPoseErrorMessage(int code);
+
+/* ---- actions: what a program does without an event ---- */
+
+/* Turns degrees about axis (VIEW_AXIS_*).  The letter keys are this with 2
+ * and -2 degrees.  Refused: an unknown axis, a non-finite angle, or a sum
+ * past the float range. */
+VIEWKIT_API int viewCoreRotate(ViewCore *view, int axis, float degrees);
+/* Moves the scene dx, dy drawing-buffer pixels (y downwards), as an Alt drag
+ * of that many pixels would, with the current viewport and projection.
+ * Refused: a non-finite amount, no drawing area yet, or a pan past the
+ * float range. */
+VIEWKIT_API int viewCorePan(ViewCore *view, float dx, float dy);
+/* Multiplies the scale by factor (above 1 enlarges), then clamps it to the
+ * zoom limits.  Refused: a factor that is not positive and finite, or a
+ * scale that would overflow or vanish. */
+VIEWKIT_API int viewCoreZoom(ViewCore *view, float factor);
+
+/* ---- wheel ---- */
+
+/* Turns the wheel on: each notch away from the user multiplies the scale by
+ * factorPerNotch (1.1, say; below 1 reverses it), about the view's centre.
+ * 0 turns it off again, as it is at creation.  Refused: negative, NaN or
+ * infinite. */
+VIEWKIT_API int viewCoreSetWheelZoom(ViewCore *view, float factorPerNotch);
+/* The wheel turned notches (fractions from touchpads welcome; positive away
+ * from the user, as GLFW's and SDL's y offsets) with the pointer at (x, y).
+ * Taken while the wheel is on and the pointer is in the viewport. */
+VIEWKIT_API int viewCoreWheel(ViewCore *view, float notches, int x, int y);
+
+/* ---- touch, off until turned on ---- */
+
+/* on: 1 to take touch, 0 (the default) to leave it to the program.  Turning
+ * it off forgets any fingers down. */
+VIEWKIT_API int viewCoreSetTouch(ViewCore *view, int on);
+/* A finger id went down, moved, lifted or was cancelled (VIEW_TOUCH_*) at
+ * (x, y) drawing-buffer pixels, at timeMs milliseconds on any clock that
+ * only goes forward (the core has none).
+ *   - One finger turns as a Shift drag, once it has moved more than 8
+ *     logical pixels from where it went down; the turn counts from there,
+ *     so no motion is lost.
+ *   - Held within those 8 pixels for 500 ms, it raises the menu request
+ *     instead (viewCoreMenuRequested) and does nothing more until lifted.
+ *   - Two fingers pan with their midpoint (the scene follows it exactly)
+ *     and zoom with their spread: d pixels wider act as a Ctrl drag of d
+ *     pixels downwards (enlarging).
+ *   - Once one of two lifts, the other does nothing until it lifts too; a
+ *     third finger is not taken; a cancel ends the gesture, keeping what it
+ *     did; an id that is not down is not taken.
+ * A first finger outside the viewport is not the view's. */
+VIEWKIT_API int viewCoreTouch(ViewCore *view, int id, int phase, float x, float y, double timeMs);
+/* The time now, for a finger held still: no event comes then, so call this
+ * from a timer while a finger is down.  1 when it raised the menu request. */
+VIEWKIT_API int viewCoreTick(ViewCore *view, double timeMs);
+/* 1 once a long press asked for the menu, until viewCoreClearMenu. */
+VIEWKIT_API int viewCoreMenuRequested(const ViewCore *view);
+VIEWKIT_API void viewCoreClearMenu(ViewCore *view);
+
+/* ---- density and viewport ---- */
+
+/* viewCoreResize with the density: drawing-buffer pixels per logical pixel
+ * (framebuffer width / window width; devicePixelRatio in a browser).
+ * Turns and zooms count logical pixels, so a drag turns as far on every
+ * screen; the pan still follows the pointer exactly.  The density stays
+ * until given again (1 at creation; viewCoreResize keeps it).  Refused,
+ * size included: a density that is not positive and finite. */
+VIEWKIT_API int viewCoreResizeDensity(ViewCore *view, int width, int height, float density);
+/* The part of the drawing area the view draws in, in drawing-buffer pixels
+ * as glViewport takes them (x, y from the bottom-left corner).  The
+ * projection fits it, the pan converts with its size, and a press, a wheel
+ * or a first finger outside it is not the view's (a drag that began inside
+ * goes on outside).  All four 0: the whole drawing area again, as at
+ * creation.  Refused: a negative or empty size. */
+VIEWKIT_API int viewCoreSetViewport(ViewCore *view, int x, int y, int width, int height);
+
+/* ---- for the host ---- */
+
+/* 1 once after the pose, the projection, the quit request or the menu
+ * request changed since the last call (or since creation), else 0: poll it
+ * to redraw only when needed.  Not the handled flag: a key taken that
+ * changes nothing (Shift+Enter) is handled but no change. */
+VIEWKIT_API int viewCoreTakeChanged(ViewCore *view);
+/* Which groups the view takes (VIEW_BIND_* bits; VIEW_BIND_ALL at
+ * creation).  An event of a group that is off is not taken and changes
+ * nothing.  Refused: unknown bits. */
+VIEWKIT_API int viewCoreSetBindings(ViewCore *view, int groups);
+VIEWKIT_API int viewCoreBindings(const ViewCore *view);
+/* Clamps the scale to min .. max from now on, the current one included;
+ * max may be infinite.  0 < min <= max; at creation there is no limit. */
+VIEWKIT_API int viewCoreSetZoomLimits(ViewCore *view, float min, float max);
+/* Forgets the quit request, for a host that cancelled the close. */
+VIEWKIT_API void viewCoreClearQuit(ViewCore *view);
 
 #ifdef __cplusplus
 }

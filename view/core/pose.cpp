@@ -1,0 +1,77 @@
+// The pose: a view's position as a value, put back, reset and compared.
+#include <cmath>
+#include <cstring>
+
+#include "core_view.h"
+
+ViewPose corePose(const ViewCore *view)
+{
+    const ViewState *s = &view->state;
+    ViewPose p;
+    p.rotX = s->rotX;
+    p.rotY = s->rotY;
+    p.rotZ = s->rotZ;
+    p.keyRotX = s->keyRotX;
+    p.keyRotY = s->keyRotY;
+    p.keyRotZ = s->keyRotZ;
+    p.panX = s->panX;
+    p.panY = s->panY;
+    p.scale = s->scale;
+    return p;
+}
+
+// Bit for bit: -0 after 0 is a change a program may want to save.
+void coreNoteChange(ViewCore *view, const ViewPose &before)
+{
+    const ViewPose now = corePose(view);
+    if (memcmp(&now, &before, sizeof now) != 0) view->changed = 1;
+}
+
+static bool usable(const ViewPose *p)
+{
+    const float fields[] = {p->rotX, p->rotY, p->rotZ, p->keyRotX, p->keyRotY, p->keyRotZ, p->panX, p->panY};
+    for (float f : fields)
+        if (!std::isfinite(f)) return false;
+    return std::isnormal(p->scale) && p->scale > 0.0f;
+}
+
+int viewCoreGetPose(const ViewCore *view, ViewPose *pose)
+{
+    if (!view || !pose) return 0;
+    *pose = corePose(view);
+    return 1;
+}
+
+// Only the position: the drag's own bookkeeping (armed, last pointer
+// position, mode) stays, so a drag in progress goes on from here.
+int viewCoreSetPose(ViewCore *view, const ViewPose *pose)
+{
+    if (!view || !pose || !usable(pose)) return 0;
+    const ViewPose before = corePose(view);
+    ViewState *s = &view->state;
+    s->rotX = pose->rotX;
+    s->rotY = pose->rotY;
+    s->rotZ = pose->rotZ;
+    s->keyRotX = pose->keyRotX;
+    s->keyRotY = pose->keyRotY;
+    s->keyRotZ = pose->keyRotZ;
+    s->panX = pose->panX;
+    s->panY = pose->panY;
+    s->scale = pose->scale;
+    coreScaleTo(view, pose->scale); // within the zoom limits
+    coreNoteChange(view, before);
+    return 1;
+}
+
+int viewCoreSetStartPose(ViewCore *view, const ViewPose *pose)
+{
+    if (!view || !pose || !usable(pose)) return 0;
+    view->startPose = *pose;
+    return 1;
+}
+
+int viewCoreReset(ViewCore *view)
+{
+    if (!view) return 0;
+    return viewCoreSetPose(view, &view->startPose);
+}
