@@ -26,6 +26,11 @@ void tuneAllocator(void);
 // volume and pan gain, and the six callbacks, in that order.
 void startViewer(int *argc, char **argv);
 
+// The desktop entry's id, which X window managers see as the window's class.
+#define WINDOW_CLASS "org.example.cylcone"
+// Ties the current GLUT window to its desktop entry; does nothing off X11.
+void setWindowClass(void);
+
 void initLighting(void);
 void display(void);
 void keyboard(unsigned char key, int x, int y);

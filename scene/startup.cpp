@@ -13,6 +13,7 @@ void startViewer(int *argc, char **argv)
     glutInitWindowSize(300, 300);
     glutInitWindowPosition(50, 50);
     glutCreateWindow("Cylindre et cone");
+    setWindowClass();
     initLighting();
     viewCreateMenu();
     viewSetVolume(-1.3f, 1.3f, -1.3f, 1.3f, -500.0f, 500.0f);

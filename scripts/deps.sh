@@ -5,7 +5,9 @@
 # "test" takes every group, since the test command exercises them all.
 set -euo pipefail
 
-run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libgl1-mesa-dri xvfb xauth x11-utils xdotool imagemagick)
+# libx11-dev: the viewer names its X window's class; librsvg2-bin renders its PNG icons.
+run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libopengl-dev libx11-dev librsvg2-bin libgl1-mesa-dri
+          xvfb xauth x11-utils xdotool imagemagick)
 # The unit, fuzz and end-to-end tests' tools.
 unit_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
            xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file)
@@ -22,7 +24,8 @@ desktop_pkgs=(openbox)
 adapters_pkgs=(libglfw3-dev libsdl2-dev)
 # Building and checking the Debian packages: debian/control's Build-Depends
 # (dpkg-buildpackage names any missing here) and the checkers.
-debs_pkgs=(build-essential debhelper cmake pkg-config libglut-dev libgl-dev libglfw3-dev libsdl2-dev lintian desktop-file-utils appstream)
+debs_pkgs=(build-essential debhelper cmake pkg-config libglut-dev libgl-dev libopengl-dev libx11-dev libglfw3-dev libsdl2-dev
+           librsvg2-bin lintian desktop-file-utils appstream)
 # The viewer under a Wayland compositor, through XWayland.
 wayland_pkgs=(weston xwayland)
 

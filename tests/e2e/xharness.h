@@ -93,6 +93,7 @@ class Viewer
     ~Viewer();
 
     bool started() const { return window_ != 0; }
+    Window window() const { return window_; }
     std::string title();
     // The drawing area, in screen coordinates.
     void geometry(int *x, int *y, int *w, int *h);
