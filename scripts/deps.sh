@@ -10,7 +10,7 @@ run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libopengl-dev libx11-d
           xvfb xauth x11-utils xdotool imagemagick)
 # The unit, fuzz and end-to-end tests' tools.
 unit_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file)
+           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file abigail-tools)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 # The Windows build run under Wine.
 wine_pkgs=(wine wine64 xvfb xauth)
