@@ -1,6 +1,8 @@
 // The viewer's page in one engine: page load to first frame, the page's
 // weight, and the frame time of the empty frame (clear and swap only) and
 // at 40 and 1 000 facets, all in an 800 x 600 window at density 1.
+// Measured on the page built with the frame meter (tests/web/meter/); the
+// weight is the shipped page's, which has no meter.
 //
 // A frame's time runs from the start of the display callback to the GPU
 // having finished it (Module.webFrames.sync makes the page read a pixel
@@ -9,7 +11,7 @@
 // averages out; a median would not), the slowest and fastest tenth left out
 // (other work on the machine), with the median beside it.
 //
-// Usage: node web_bench.mjs measure <engine> <page folder> [<per-vertex page folder>]
+// Usage: node web_bench.mjs measure <engine> <shipped page folder> <metered page folder> [<per-vertex page folder>]
 //          prints one JSON line of figures;
 //        node web_bench.mjs table <json file>...
 //          prints the figures of several engines side by side.
@@ -69,7 +71,7 @@ async function frameTimes(page, rows) {
   return out;
 }
 
-async function measure(engine, folder, perVertexFolder) {
+async function measure(engine, shippedFolder, folder, perVertexFolder) {
   const result = { engine };
   const page = await launch(engine, folder, WINDOW);
   try {
@@ -82,11 +84,12 @@ async function measure(engine, folder, perVertexFolder) {
       loads.push(await page.evaluate('Module.webFrames.firstAt'));
     }
     result.load = { median: median(loads), all: loads };
-    // What the last load fetched, as sent and as gzip would send it.
+    // What the last load fetched, taken from the shipped page, as sent and
+    // as gzip would send it.
     const files = [...new Set(page.server.served)];
     result.weight = { files, bytes: 0, gzip: 0 };
     for (const f of files) {
-      const body = readFileSync(`${page.server.folder}/${f}`);
+      const body = readFileSync(`${shippedFolder}/${f}`);
       result.weight.bytes += body.length;
       result.weight.gzip += gzipSync(body, { level: 6 }).length;
     }
@@ -135,11 +138,11 @@ function table(results) {
 
 const [mode, ...args] = process.argv.slice(2);
 if (mode === 'measure') {
-  const [engine, folder, perVertexFolder] = args;
-  console.log(JSON.stringify(await measure(engine, folder, perVertexFolder)));
+  const [engine, shippedFolder, folder, perVertexFolder] = args;
+  console.log(JSON.stringify(await measure(engine, shippedFolder, folder, perVertexFolder)));
 } else if (mode === 'table') {
   console.log(table(args.map((f) => JSON.parse(readFileSync(f, 'utf8').trim().split('\n').pop()))));
 } else {
-  console.error('usage: web_bench.mjs measure <engine> <page folder> [<per-vertex page folder>] | table <json file>...');
+  console.error('usage: web_bench.mjs measure <engine> <shipped page folder> <metered page folder> [<per-vertex page folder>] | table <json file>...');
   process.exit(2);
 }

@@ -3,15 +3,18 @@
 # engine after another (each in its own namespaces and Xvfb, as the tests
 # run them), and prints their figures side by side: page load to first
 # frame, the page's weight, and the frame time of the empty frame, at 40 and
-# at 1 000 facets, for the shipped build (web/immediate.cpp, arrays) and for
-# one that hands every vertex to the emulation's own glBegin/glEnd path
-# (bench/web_emulated_immediate.cpp).
+# at 1 000 facets, for the shipped page's glBegin/glEnd layer
+# (web/immediate.cpp, arrays) and for one that hands every vertex to the
+# emulation's own glBegin/glEnd path (bench/web_emulated_immediate.cpp).
 # Usage: bench/web_run.sh   (WEB_ENGINES="chromium webkit" for fewer engines)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh web browsers
-site=$(bash scripts/build-web.sh build/web/site | tail -n 1)
-emulated=$(WEB_IMMEDIATE=bench/web_emulated_immediate.cpp bash scripts/build-web.sh build/web/site-emulated | tail -n 1)
+# Both with the frame meter (tests/web/meter/), which the shipped page has
+# not; the page's weight is the shipped page's.
+shipped=$(bash scripts/build-web.sh build/web/site | tail -n 1)
+site=$(WEB_METER=1 bash scripts/build-web.sh build/web/site-meter | tail -n 1)
+emulated=$(WEB_METER=1 WEB_IMMEDIATE=bench/web_emulated_immediate.cpp bash scripts/build-web.sh build/web/site-emulated | tail -n 1)
 out=$(mktemp -d -t web-bench.XXXXXX)
 trap 'rm -rf "$out"' EXIT
 results=()
@@ -19,7 +22,7 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for engine in ${WEB_ENGINES:-chromium firefox webkit}; do
     echo "== $engine ==" >&2
     timeout --kill-after=10 600 bash tests/web/isolated.sh \
-        node bench/web_bench.mjs measure "$engine" "$site" "$emulated" >"$out/$engine.json"
+        node bench/web_bench.mjs measure "$engine" "$shipped" "$site" "$emulated" >"$out/$engine.json"
     results+=("$out/$engine.json")
 done
 # How busy the machine was: other work slows every figure.

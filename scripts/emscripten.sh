@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by the browser builds.
+# Sourced by the browser builds (scripts/build-web.sh, scripts/build-web-glfw.sh).
 #
 # use_emcache ROOT exports Emscripten's settings for a private, writable
 # system-library cache in build/web/, one per emcc
@@ -25,43 +25,46 @@ use_emcache() {
     ) 9>"$root/build/web/emcache-$version.lock"
 }
 
-# em_compile OBJ_DIR HEADER_DIRS SOURCE...: compiles into OBJ_DIR each source
-# whose object is missing, or older than the source or than any header under
-# HEADER_DIRS (one word, the folders separated by spaces), and every source
-# when the flags changed since the last build, two compilers at a time: C
-# with emcc and the array em_cflags, C++ with em++ and em_cxxflags.  The
-# objects, in the sources' order, go to the array em_objects.  Fails, after
-# the compilers still running have finished, if any compile failed: the
-# compiler has said why.
-em_compile() {
-    local objs=$1 headers=$2 src obj pid failed=0 flags
-    local running=()
+# The CMake settings of every browser build: -O2, as the native build, not
+# Release's -O3 (Emscripten's link at -O3, more optimiser passes over the
+# whole program, takes about four times as long); warnings as errors, as
+# the test command builds; nothing installed, no tests.
+# shellcheck disable=SC2034 # used by the scripts that source this one
+web_settings=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+              -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_INSTALL=OFF -DBUILD_TESTING=OFF)
+
+# web_build BUILD TARGET SETTING...: builds TARGET of this tree with
+# Emscripten's CMake toolchain in the folder BUILD, its output on standard
+# error.  The browser tests and the benchmark may build at once: BUILD is
+# locked until the calling script ends, so it can copy the page out before
+# another build touches it.  Configured once, and again when the settings
+# change; after that CMake follows its own files, and every object its
+# flags.
+web_build() {
+    local build=$1 target=$2
     shift 2
-    em_objects=()
-    # shellcheck disable=SC2154 # the caller sets the flags
-    flags="C: ${em_cflags[*]-} C++: ${em_cxxflags[*]-}"
-    if [ "$(cat "$objs/flags" 2>/dev/null)" != "$flags" ]; then
-        rm -f "$objs"/*.o "$objs/flags"
+    mkdir -p "$build"
+    exec 8>"$build.lock"
+    flock -w 600 8 || { echo "web_build: another build holds $build.lock" >&2; return 1; }
+    if [ ! -e "$build/CMakeCache.txt" ] || [ "$(cat "$build/settings" 2>/dev/null)" != "$*" ]; then
+        rm -f "$build/settings"
+        emcmake cmake -S . -B "$build" -G "Unix Makefiles" "$@" >&2
+        printf '%s' "$*" >"$build/settings"
     fi
-    for src in "$@"; do
-        obj=$objs/$(echo "${src%.*}" | tr / _).o
-        # shellcheck disable=SC2086 # the header folders are words of their own
-        if [ ! -e "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find $headers -name '*.h' -newer "$obj")" ]; then
-            case "$src" in
-                *.c) emcc "${em_cflags[@]}" -c "$src" -o "$obj" & ;;
-                *) em++ "${em_cxxflags[@]}" -c "$src" -o "$obj" & ;;
-            esac
-            running+=($!)
-        fi
-        em_objects+=("$obj")
-        # Each compiler is waited for by its own id, so none that fails
-        # early goes unnoticed.
-        if [ ${#running[@]} -ge 2 ]; then
-            wait "${running[0]}" || failed=1
-            running=("${running[@]:1}")
+    cmake --build "$build" --target "$target" -j2 >&2
+}
+
+# web_publish FROM OUT FILE...: copies each FILE from the folder FROM to the
+# folder OUT when it differs, renamed into place: a browser loading the
+# page meanwhile gets the old file or the new one, never part of one.
+web_publish() {
+    local from=$1 out=$2 file
+    shift 2
+    mkdir -p "$out"
+    for file in "$@"; do
+        if ! cmp -s "$from/$file" "$out/$file"; then
+            cp "$from/$file" "$out/.$file.new"
+            mv -f "$out/.$file.new" "$out/$file"
         fi
     done
-    for pid in "${running[@]}"; do wait "$pid" || failed=1; done
-    [ $failed -eq 0 ] || return 1
-    printf '%s' "$flags" >"$objs/flags"
 }

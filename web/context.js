@@ -31,9 +31,8 @@
     Module['webCall'](function () { Module['_webContextRestored'](canvas.width, canvas.height); });
   });
 
-  var drawn = Module['webFrameDrawn'];
-  Module['webFrameDrawn'] = function (started) {
-    drawn(started);
+  // Called by glut.cpp after each frame drawn.
+  Module['webFrameDrawn'] = function () {
     if (!redrawing) return;
     redrawing = false;
     if (Module['onWebContextBack']) Module['onWebContextBack']();

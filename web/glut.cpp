@@ -8,10 +8,10 @@
 // - the motion callback: Emscripten's GLUT passes the pointer position of
 //   the previous event, so every drag would lose its last step.  It is
 //   called here with the position the pointer has now.
-// - the display callback: it is timed and counted, so a page or a test
-//   can tell that a frame has been drawn and how long it took; it draws
-//   nothing while the WebGL context is lost, and only the clear while the
-//   page measures the cost of an empty frame.
+// - the display callback: it draws nothing while the WebGL context is
+//   lost, and tells the page when a frame has been drawn (context.js waits
+//   for the first one after a restore).  The frame itself is drawn by
+//   webDrawFrame (frame.cpp; the tests' build times and counts it there).
 // - glutInitWindowSize: the page sizes the canvas to the browser's window
 //   (screen.js), so the program's size in pixels is not applied.
 // - the keyboard callback: kept here too, so the page's own input
@@ -33,9 +33,8 @@ EM_JS(int, webPointerX, (void), { return Browser.mouseX; });
 EM_JS(int, webPointerY, (void), { return Browser.mouseY; });
 EM_JS(void, webShowMenu, (int x, int y, const char *labels),
       { Module.webShowMenu(x, y, UTF8ToString(labels)); });
-EM_JS(void, webFrameDrawn, (double started), { Module.webFrameDrawn(started); });
+EM_JS(void, webFrameDrawn, (void), { Module.webFrameDrawn(); });
 EM_JS(int, webContextLost, (void), { return Module.webContextLost ? 1 : 0; });
-EM_JS(int, webEmptyFrames, (void), { return Module.webFrames.empty ? 1 : 0; });
 
 static const int MAX_MENUS = 4, MAX_ENTRIES = 8, MAX_LABEL = 64, BUTTONS = 3;
 
@@ -83,13 +82,8 @@ static void motionTrampoline(int, int)
 static void displayTrampoline(void)
 {
     if (webContextLost()) return; // drawn again once the context is back (context.cpp)
-    const double started = emscripten_get_now();
-    if (webEmptyFrames()) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); // the floor: a frame that draws nothing
-    } else if (appDisplay) {
-        appDisplay();
-    }
-    webFrameDrawn(started);
+    if (appDisplay) webDrawFrame(appDisplay);
+    webFrameDrawn();
 }
 
 void webMouseEvent(int button, int state, int x, int y) { mouseTrampoline(button, state, x, y); }

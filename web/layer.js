@@ -15,9 +15,6 @@
 //   the program, from Emscripten's GLUT listeners and from the page's own
 //   input (page_input.js, screen.js, context.js), go through
 //   Module.webCall, which catches that exception.
-// - the frame meter: a count of frames, the time of the first, and with
-//   Module.webFrames.sync set, how long each took with the GPU finished;
-//   with Module.webFrames.empty set, frames draw only the clear (glut.cpp).
 (function () {
   var canvas = Module['canvas'];
   var menu = null;          // the open pop-up
@@ -136,12 +133,4 @@
     e.preventDefault();
     end(e.error.status);
   });
-
-  var frames = Module['webFrames'] = {count: 0, firstAt: 0, sync: false, times: [], empty: false};
-  Module['webFrameDrawn'] = function (started) {
-    if (frames.sync) GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, new Uint8Array(4));
-    var now = performance.now();
-    if (frames.count++ === 0) frames.firstAt = now;
-    if (frames.sync) frames.times.push(now - started);
-  };
 })();

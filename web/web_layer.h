@@ -14,4 +14,8 @@ void webMouseEvent(int button, int state, int x, int y);
 void webMotionEvent(int x, int y);
 void webKeyEvent(unsigned char key);
 
+// Draws one frame with the program's display callback: frame.cpp for the
+// shipped page; the tests' build puts its frame meter here.
+void webDrawFrame(void (*display)(void));
+
 #endif

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # scripts/build-web.sh as a user meets it, on a fresh copy of the tree: two
-# builds at once both succeed and print their page folder last; a changed
-# flag recompiles what it reaches; a failed compile stops the build with the
-# compiler's message, prints no folder and leaves the last good page alone.
+# builds at once both succeed and print their page folder last, a page with
+# no test or benchmark code in it; a changed flag recompiles what it
+# reaches; a failed compile stops the build with the compiler's message,
+# prints no folder and leaves the last good page alone; another Emscripten
+# than the one whose internals web/ uses stops the viewer's configure with
+# a message that says so, and not the GLFW example's.
 # Usage: build_web_sh_test.sh SOURCE_DIR
 set -euo pipefail
 src=$(realpath "$1")
@@ -24,6 +27,8 @@ for r in a b; do
     [ "$files" = "index.html viewer.js " ] || fail "folder $r holds $files"
     # The page fetches nothing: its WebAssembly is inside viewer.js.
     grep -q 'data:application/octet-stream;base64,' "$work/$r/viewer.js" || fail "viewer.js of $r carries no WebAssembly"
+    # The frame meter and its empty frames are the tests' (tests/web/meter/).
+    ! grep -q 'webFrames' "$work/$r/viewer.js" || fail "viewer.js of $r carries the tests' frame meter"
 done
 cmp -s "$work/a/viewer.js" "$work/b/viewer.js" || fail "the two builds made different pages"
 passed=$((passed + 1))
@@ -44,6 +49,23 @@ bash "$work/scripts/build-web.sh" "$work/a" >"$work/d.out" 2>"$work/d.err" || st
 grep -q "immediate.cpp:.*error: unused function 'unusedProbe'" "$work/d.err" || { cat "$work/d.err"; fail "no compiler message"; }
 [ ! -s "$work/d.out" ] || fail "printed '$(cat "$work/d.out")' after a failed compile"
 cmp -s "$work/a/viewer.js" "$work/good.js" || fail "the last good page was replaced"
+passed=$((passed + 1))
+
+echo "--- another Emscripten version"
+# shellcheck source=scripts/emscripten.sh
+source "$work/scripts/emscripten.sh"
+use_emcache "$work"
+status=0
+(cd "$work" && emcmake cmake -S . -B "$work/other" -DEMSCRIPTEN_VERSION=3.1.99 -DBUILD_TESTING=OFF \
+     -DVIEWKIT_INSTALL=OFF) >"$work/e.out" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "the viewer's page configured with Emscripten 3.1.99"
+message=$(tr -s ' \n' ' ' <"$work/e.out")
+[[ $message == *"uses internals of Emscripten 3.1.6's JavaScript libraries"*"but this is Emscripten 3.1.99"* ]] ||
+    { cat "$work/e.out"; fail "no message naming both versions"; }
+rm -rf "$work/other"
+(cd "$work" && emcmake cmake -S . -B "$work/other" -DEMSCRIPTEN_VERSION=3.1.99 -DBUILD_TESTING=OFF \
+     -DVIEWKIT_INSTALL=OFF -DVIEWKIT_VIEWER=OFF -DVIEWKIT_GLUT=OFF) >"$work/f.out" 2>&1 ||
+    { cat "$work/f.out"; fail "the GLFW example's page did not configure with Emscripten 3.1.99"; }
 passed=$((passed + 1))
 
 echo "$passed passed, 0 failed"

@@ -8,6 +8,7 @@
 // (Firefox and WebKit need DISPLAY: tests/web/run-glfw.sh gives them an Xvfb).
 import { describe, test, before, after, beforeEach, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { launch } from './browser.mjs';
 import { poll } from './poll.mjs';
 
@@ -92,6 +93,17 @@ describe(engine, () => {
       expectEdges(start, { row }, [[colOf(-0.5), BACKGROUND, FRONT], [colOf(0.5), FRONT, BACKGROUND]], 'front face');
     for (const col of [160, 240, 319])
       expectEdges(start, { col }, [[rowOf(0.5), BACKGROUND, FRONT], [rowOf(-0.5), FRONT, BACKGROUND]], 'front face');
+  });
+
+  // One file with the program and its WebAssembly inside: opened from disk,
+  // where the browser fetches nothing, it draws and answers as served.
+  test('opened from disk, the one-file page draws the first picture and turns with a Shift drag', async () => {
+    assert.deepEqual(readdirSync(folder), ['index.html'], 'the page folder');
+    await page.open({ fromDisk: true, ready: RUNNING, what: 'the program to start from disk' });
+    assert.equal(await page.evaluate('location.protocol'), 'file:');
+    await page.waitFor((p) => p.equals(start), 'the first picture, as served');
+    await page.drag(240, 100, 240, 130, ['Shift'], 6);
+    await awaitPicture((p) => expectTurnedAboutX(p, 30, 'Shift drag down 30, from disk'), 'turned by 30 degrees');
   });
 
   // Eight moves of (20, 12): every pixel of the first picture 160 right and
