@@ -102,6 +102,26 @@ const showsZoom = (s) => (p) => spans(rowExtent(p, 0.7), G.col(-0.4 * s), G.col(
 // Panned by (dx, dy) device pixels, unzoomed.
 const showsPan = (dx, dy) => (p) =>
   spans(rowExtent(p, 0.7, dy), G.col(-0.4) + dx, G.col(0.4) + dx) && spans(colExtent(p, -0.2, dx), G.row(1.1) + dy, clampRow(G.row(-1.1) + dy), 2);
+// Rolled by 90 degrees about the screen's z axis, counter-clockwise: a
+// point (x, y) of the first picture goes to (-y, x), so the cylinder lies
+// on the left, x -1.1..-0.3, y -0.4..0.4, and the cone's base edge stands
+// at x = 1.1.  Along the row at y = 0.2 the cylinder, then a gap, then the
+// cone from where its slanted edge crosses the pixel row's centre yc: the
+// cone is 0.4 (0.3 - y') / 1.4 wide at height y' of the first picture.
+const showsRolledQuarter = (p) => spans(rowExtent(p, 0.2), G.col(-1.1), G.col(1.1)) &&
+  spans(colExtent(p, -0.7), G.row(0.4), G.row(-0.4));
+function expectRolledQuarter(p) {
+  const row = Math.floor(G.row(0.2));
+  const yc = (G.h / 2 - (row + 0.5)) / G.px;
+  const r = runs(p, true, row);
+  assert.equal(r.length, 2, `runs along y = 0.2: ${JSON.stringify(r)}`);
+  expectSpans(r[0], G.col(-1.1), G.col(-0.3), 'rolled cylinder along y = 0.2');
+  expectSpans(r[1], G.col((yc * 1.4) / 0.4 - 0.3), G.col(1.1), 'rolled cone along y = 0.2');
+  expectSpans(colExtent(p, -0.7), G.row(0.4), G.row(-0.4), 'rolled cylinder along x = -0.7');
+  for (const [x, y, shade] of [[-0.7, 0, 'blue'], [0.9, 0, 'red'], [0, 0.8, 'grey'], [0, -0.8, 'grey']])
+    assert.equal(shadeAt(p, x, y), shade, `rolled, at (${x}, ${y})`);
+}
+
 // With n facets the ring's points sit at 360 / n degree steps from x = 0.4:
 // with 3 the silhouette runs from 0.4 cos 120 = -0.2 to 0.4; with 4 it
 // reaches -0.4 again.
@@ -205,6 +225,30 @@ describe(engine, () => {
       await page.drag(100, 100, 140, 130, ['Alt'], 8);
       await awaitPicture(showsPan(40, 30), 'panned by (40, 30)');
     });
+
+    // Nine moves of 10 pixels right: rotZ 90, counter-clockwise on the screen.
+    test('Shift+Ctrl drag right rolls one degree per pixel about the screen axis', async () => {
+      await page.drag(100, 150, 190, 150, ['Shift', 'Control'], 9);
+      expectRolledQuarter(await awaitPicture(showsRolledQuarter, 'rolled by 90 degrees'));
+    });
+
+    // Six moves of 10 pixels down: rotX 60, as a Shift drag.
+    test('Shift+Ctrl drag down turns one degree per pixel about the screen x axis', async () => {
+      await page.drag(150, 100, 150, 160, ['Shift', 'Control'], 6);
+      await awaitPicture(showsTurnAboutX(60), 'turned by 60 degrees about x');
+    });
+
+    // Diagonal, so that a turn, a roll, a zoom or a pan would each show; a
+    // plain drag arms nothing, so it does not even ask for a frame.
+    for (const [name, modifiers] of [['a Ctrl+Alt drag', ['Control', 'Alt']], ['a drag with no modifier', []]]) {
+      test(`${name} leaves the picture as it was`, async () => {
+        const frames = await page.evaluate('Module.webFrames.count');
+        await page.drag(100, 100, 160, 150, modifiers, 6);
+        const p = await steadyPicture();
+        assert.ok(p.equals(start), `${name} changed the picture`);
+        if (modifiers.length === 0) assert.equal(await page.evaluate('Module.webFrames.count'), frames, 'frames drawn for a plain drag');
+      });
+    }
 
     test('x turns 2 degrees about the scene x axis, X turns back', async () => {
       await page.keys('x', [], 15);
