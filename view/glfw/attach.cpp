@@ -7,10 +7,6 @@
 
 static Attachment *attachments = nullptr;
 
-// Desktop GLFW: the character callback with modifiers, since the plain one
-// drops characters typed with Alt, which the kit binds as GLUT does.  The
-// browser's GLFW has no such callback (it throws), and its plain one keeps
-// Alt: the modifiers come from the last key event instead.
 #ifdef __EMSCRIPTEN__
 static const auto setCharCallback = glfwSetCharCallback;
 #else
@@ -24,30 +20,63 @@ Attachment *glfwAttachmentOf(GLFWwindow *window)
     return nullptr;
 }
 
+// Puts the kit's callback in its slot.  What was there becomes the one to
+// chain to, unless it was the kit's own (chaining the kit to itself): 1
+// then, 0 when the slot held something else.
+template <typename Fn> static int install(GLFWwindow *window, Fn (*set)(GLFWwindow *, Fn), Fn kits, Fn *previous)
+{
+    const Fn current = set(window, kits);
+    if (current == kits) return 1;
+    *previous = current;
+    return 0;
+}
+
+// Installs every callback; the number of slots that still held the kit's.
+static int installAll(Attachment *a)
+{
+    GLFWwindow *w = a->window;
+    int held = install<GLFWmousebuttonfun>(w, glfwSetMouseButtonCallback, glfwChainButton, &a->prevButton) +
+               install<GLFWcursorposfun>(w, glfwSetCursorPosCallback, glfwChainCursor, &a->prevCursor) +
+               install<GLFWkeyfun>(w, glfwSetKeyCallback, glfwChainKey, &a->prevKey) +
+               install<GlfwCharFn>(w, setCharCallback, glfwChainChar, &a->prevChar) +
+               install<GLFWscrollfun>(w, glfwSetScrollCallback, glfwChainScroll, &a->prevScroll) +
+               install<GLFWwindowsizefun>(w, glfwSetWindowSizeCallback, glfwChainWindowSize, &a->prevWindowSize) +
+               install<GLFWframebuffersizefun>(w, glfwSetFramebufferSizeCallback, glfwChainBufferSize,
+                                               &a->prevBufferSize);
+#ifndef __EMSCRIPTEN__ // the browser's GLFW has no content scale callback
+    held += install<GLFWwindowcontentscalefun>(w, glfwSetWindowContentScaleCallback, glfwChainContentScale,
+                                               &a->prevContentScale);
+#endif
+    return held;
+}
+
 int viewGlfwAttach(GLFWwindow *window, ViewCore *view)
 {
     Attachment *a = glfwAttachmentOf(window);
-    if (a) {
-        // Installing again would chain the kit's callbacks to themselves.
-        a->view = view;
-    } else {
+    if (!a) {
         a = static_cast<Attachment *>(calloc(1, sizeof(Attachment)));
         if (!a) return 0;
         a->window = window;
-        a->view = view;
-        a->prevButton = glfwSetMouseButtonCallback(window, viewGlfwOnButton);
-        a->prevCursor = glfwSetCursorPosCallback(window, viewGlfwOnCursor);
-        a->prevKey = glfwSetKeyCallback(window, viewGlfwOnKey);
-        a->prevChar = setCharCallback(window, viewGlfwOnChar);
-        a->prevWindowSize = glfwSetWindowSizeCallback(window, viewGlfwOnWindowSize);
-        a->prevBufferSize = glfwSetFramebufferSizeCallback(window, viewGlfwOnBufferSize);
         a->next = attachments;
         attachments = a;
+        installAll(a);
+    } else if (installAll(a) == 0) {
+        // None of the kit's callbacks was in place: a window destroyed without
+        // detaching and a new one at its address, or a program that replaced
+        // them all.  Either way a fresh attach: nothing held or kept carries on.
+        a->buttonsHeld = a->buttonsTaken = a->mods = a->lastTaken = a->keepTaken = 0;
     }
-    glfwGetWindowSize(window, &a->windowWidth, &a->windowHeight);
-    glfwGetFramebufferSize(window, &a->bufferWidth, &a->bufferHeight);
+    a->view = view;
     glfwGetCursorPos(window, &a->pointerX, &a->pointerY);
-    viewCoreResize(view, a->bufferWidth, a->bufferHeight);
+    glfwTakeSizes(a);
+    return 1;
+}
+
+int viewGlfwSetKeepTaken(GLFWwindow *window, int keep)
+{
+    Attachment *a = glfwAttachmentOf(window);
+    if (!a) return 0;
+    a->keepTaken = keep != 0;
     return 1;
 }
 
@@ -64,13 +93,18 @@ void viewGlfwDetach(GLFWwindow *window)
     for (Attachment **link = &attachments; *link; link = &(*link)->next) {
         Attachment *a = *link;
         if (a->window != window) continue;
-        restore<GLFWmousebuttonfun>(window, glfwSetMouseButtonCallback, viewGlfwOnButton, a->prevButton);
-        restore<GLFWcursorposfun>(window, glfwSetCursorPosCallback, viewGlfwOnCursor, a->prevCursor);
-        restore<GLFWkeyfun>(window, glfwSetKeyCallback, viewGlfwOnKey, a->prevKey);
-        restore<decltype(a->prevChar)>(window, setCharCallback, viewGlfwOnChar, a->prevChar);
-        restore<GLFWwindowsizefun>(window, glfwSetWindowSizeCallback, viewGlfwOnWindowSize, a->prevWindowSize);
-        restore<GLFWframebuffersizefun>(window, glfwSetFramebufferSizeCallback, viewGlfwOnBufferSize,
+        restore<GLFWmousebuttonfun>(window, glfwSetMouseButtonCallback, glfwChainButton, a->prevButton);
+        restore<GLFWcursorposfun>(window, glfwSetCursorPosCallback, glfwChainCursor, a->prevCursor);
+        restore<GLFWkeyfun>(window, glfwSetKeyCallback, glfwChainKey, a->prevKey);
+        restore<GlfwCharFn>(window, setCharCallback, glfwChainChar, a->prevChar);
+        restore<GLFWscrollfun>(window, glfwSetScrollCallback, glfwChainScroll, a->prevScroll);
+        restore<GLFWwindowsizefun>(window, glfwSetWindowSizeCallback, glfwChainWindowSize, a->prevWindowSize);
+        restore<GLFWframebuffersizefun>(window, glfwSetFramebufferSizeCallback, glfwChainBufferSize,
                                         a->prevBufferSize);
+#ifndef __EMSCRIPTEN__
+        restore<GLFWwindowcontentscalefun>(window, glfwSetWindowContentScaleCallback, glfwChainContentScale,
+                                           a->prevContentScale);
+#endif
         *link = a->next;
         free(a);
         return;

@@ -6,41 +6,65 @@
 
 #include "viewkit/core.h"
 
+// The character callback the kit installs: with modifiers on the desktop,
+// since the plain one drops characters typed with Alt, which the kit binds
+// as GLUT does.  The browser's GLFW has no such callback (it throws), and
+// its plain one keeps Alt: the modifiers come from the last key event.
+#ifdef __EMSCRIPTEN__
+using GlfwCharFn = GLFWcharfun;
+#else
+using GlfwCharFn = GLFWcharmodsfun;
+#endif
+
 struct Attachment {
     GLFWwindow *window;
     ViewCore *view;
-    int windowWidth, windowHeight; // screen coordinates
-    int bufferWidth, bufferHeight; // framebuffer pixels
-    double pointerX, pointerY;     // last cursor position, screen coordinates
-    int buttonsHeld;               // bit per GLFW button
-    int mods;                      // at the last key event, for characters that come without
+    double pointerX, pointerY; // last cursor position, screen coordinates
+    int windowWidth, windowHeight;  // screen coordinates
+    int bufferWidth, bufferHeight;  // framebuffer pixels
+    int buttonsHeld;           // bit per GLFW button
+    int buttonsTaken;          // bit per button whose press the kit took
+    int mods;                  // at the last key event, for characters that come without
+    int lastTaken;             // whether the kit took the last event
+    int keepTaken;             // events the kit took stop here
     // The program's own callbacks, called after the kit's.
     GLFWmousebuttonfun prevButton;
     GLFWcursorposfun prevCursor;
     GLFWkeyfun prevKey;
-#ifdef __EMSCRIPTEN__
-    GLFWcharfun prevChar;
-#else
-    GLFWcharmodsfun prevChar;
-#endif
+    GlfwCharFn prevChar;
+    GLFWscrollfun prevScroll;
     GLFWwindowsizefun prevWindowSize;
     GLFWframebuffersizefun prevBufferSize;
+    GLFWwindowcontentscalefun prevContentScale;
     Attachment *next;
 };
 
 // The attachment of window, or null.
 Attachment *glfwAttachmentOf(GLFWwindow *window);
 
-// The callbacks attach installs (events.cpp).
-void viewGlfwOnButton(GLFWwindow *window, int button, int action, int mods);
-void viewGlfwOnCursor(GLFWwindow *window, double x, double y);
-void viewGlfwOnKey(GLFWwindow *window, int key, int scancode, int action, int mods);
+// The kit's part of each event (events.cpp): 1 when the kit took it.
+int glfwGiveButton(Attachment *a, int button, int action, int mods);
+int glfwGiveCursor(Attachment *a, double x, double y);
+int glfwGiveKey(Attachment *a, int key, int action, int mods);
+int glfwGiveChar(Attachment *a, unsigned int codepoint, int mods);
+int glfwGiveScroll(Attachment *a, double yoffset);
+// Reads the window's and framebuffer's sizes and gives the view both, as
+// its size and density.
+void glfwTakeSizes(Attachment *a);
+
+// The callbacks attach installs (chain.cpp): the kit's part, then the
+// program's own callback unless the kit kept the event.
+void glfwChainButton(GLFWwindow *window, int button, int action, int mods);
+void glfwChainCursor(GLFWwindow *window, double x, double y);
+void glfwChainKey(GLFWwindow *window, int key, int scancode, int action, int mods);
 #ifdef __EMSCRIPTEN__
-void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint);
+void glfwChainChar(GLFWwindow *window, unsigned int codepoint);
 #else
-void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint, int mods);
+void glfwChainChar(GLFWwindow *window, unsigned int codepoint, int mods);
 #endif
-void viewGlfwOnWindowSize(GLFWwindow *window, int width, int height);
-void viewGlfwOnBufferSize(GLFWwindow *window, int width, int height);
+void glfwChainScroll(GLFWwindow *window, double xoffset, double yoffset);
+void glfwChainWindowSize(GLFWwindow *window, int width, int height);
+void glfwChainBufferSize(GLFWwindow *window, int width, int height);
+void glfwChainContentScale(GLFWwindow *window, float xscale, float yscale);
 
 #endif

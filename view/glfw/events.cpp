@@ -1,9 +1,12 @@
 // GLFW events into the core: positions in framebuffer pixels, GLFW's keys
-// as the kit's, Escape as the window's close flag.
+// as the kit's, Escape as the window's close flag.  Each returns and
+// records whether the kit took the event.
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
 #include "attachment.h"
+#include "viewkit/glfw.h"
 
 // GLFW's mods go to the core whole: its GLFW_MOD_SHIFT, _CONTROL and _ALT
 // are the core's VIEW_MOD_* bits, and the core ignores the others.
@@ -21,30 +24,51 @@ static int toPixels(double v, int buffer, int window)
 static int pixelX(const Attachment *a) { return toPixels(a->pointerX, a->bufferWidth, a->windowWidth); }
 static int pixelY(const Attachment *a) { return toPixels(a->pointerY, a->bufferHeight, a->windowHeight); }
 
-void viewGlfwOnButton(GLFWwindow *window, int button, int action, int mods)
+static int record(Attachment *a, int taken)
 {
-    Attachment *a = glfwAttachmentOf(window);
-    if (a && (action == GLFW_PRESS || action == GLFW_RELEASE)) {
-        if (button >= 0 && button < 31) {
-            if (action == GLFW_PRESS) a->buttonsHeld |= 1 << button;
-            else a->buttonsHeld &= ~(1 << button);
-        }
-        // GLFW's left button is 0 and its others are not: the core's numbering.
-        viewCoreButton(a->view, button, action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE, pixelX(a), pixelY(a),
-                       mods);
-    }
-    if (a && a->prevButton) a->prevButton(window, button, action, mods);
+    a->lastTaken = taken;
+    return taken;
 }
 
-void viewGlfwOnCursor(GLFWwindow *window, double x, double y)
+void glfwTakeSizes(Attachment *a)
 {
-    Attachment *a = glfwAttachmentOf(window);
-    if (!a) return;
+    a->lastTaken = 0; // sizes are watched, never taken
+    glfwGetWindowSize(a->window, &a->windowWidth, &a->windowHeight);
+    glfwGetFramebufferSize(a->window, &a->bufferWidth, &a->bufferHeight);
+    // A minimised window has no density to tell: the last one stays.
+    if (a->windowWidth > 0 && a->bufferWidth > 0)
+        viewCoreResizeDensity(a->view, a->bufferWidth, a->bufferHeight,
+                              static_cast<float>(a->bufferWidth) / static_cast<float>(a->windowWidth));
+    else viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
+}
+
+int glfwGiveButton(Attachment *a, int button, int action, int mods)
+{
+    if (action != GLFW_PRESS && action != GLFW_RELEASE) return record(a, 0);
+    const int bit = button >= 0 && button < 31 ? 1 << button : 0;
+    if (action == GLFW_PRESS) a->buttonsHeld |= bit;
+    else a->buttonsHeld &= ~bit;
+    // GLFW's left button is 0 and its others are not: the core's numbering.
+    int taken = viewCoreButton(a->view, button, action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE, pixelX(a),
+                               pixelY(a), mods);
+    // The release of a press the kit took is the kit's too, so a program
+    // that keeps taken events never sees half of a drag.
+    if (action == GLFW_PRESS) {
+        if (taken) a->buttonsTaken |= bit;
+        else a->buttonsTaken &= ~bit;
+    } else {
+        if (a->buttonsTaken & bit) taken = 1;
+        a->buttonsTaken &= ~bit;
+    }
+    return record(a, taken);
+}
+
+int glfwGiveCursor(Attachment *a, double x, double y)
+{
     a->pointerX = x;
     a->pointerY = y;
     // Motion with no button held is not a drag's, as with GLUT's motion callback.
-    if (a->buttonsHeld) viewCoreMotion(a->view, pixelX(a), pixelY(a));
-    if (a->prevCursor) a->prevCursor(window, x, y);
+    return record(a, a->buttonsHeld ? viewCoreMotion(a->view, pixelX(a), pixelY(a)) : 0);
 }
 
 static int viewKey(int key)
@@ -60,56 +84,96 @@ static int viewKey(int key)
     }
 }
 
-void viewGlfwOnKey(GLFWwindow *window, int key, int scancode, int action, int mods)
+int glfwGiveKey(Attachment *a, int key, int action, int mods)
 {
-    Attachment *a = glfwAttachmentOf(window);
-    if (!a) return;
     a->mods = mods;
-    if (action == GLFW_PRESS || action == GLFW_REPEAT) {
-        // Escape and Enter come as keys only; letters come as characters.
-        // Every other key still sets the mode a running drag uses.
-        if (key == GLFW_KEY_ESCAPE) viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
-        else if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER)
-            viewCoreChar(a->view, VIEW_CHAR_ENTER, mods);
-        else viewCoreKey(a->view, viewKey(key), mods);
-        if (viewCoreQuitRequested(a->view)) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    if (action != GLFW_PRESS && action != GLFW_REPEAT) return record(a, 0);
+    // Escape and Enter come as keys only; letters come as characters.
+    // Every other key still sets the mode a running drag uses.
+    if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER)
+        return record(a, viewCoreChar(a->view, VIEW_CHAR_ENTER, mods));
+    if (key != GLFW_KEY_ESCAPE) return record(a, viewCoreKey(a->view, viewKey(key), mods));
+    const int taken = viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
+    // The close flag is set on the Escape itself, and the request is then
+    // done with: a program that cancels the close is not closed again by
+    // a later key.
+    if (taken && viewCoreQuitRequested(a->view)) {
+        glfwSetWindowShouldClose(a->window, GLFW_TRUE);
+        viewCoreClearQuit(a->view);
     }
-    if (a->prevKey) a->prevKey(window, key, scancode, action, mods);
+    return record(a, taken);
+}
+
+int glfwGiveChar(Attachment *a, unsigned int codepoint, int mods)
+{
+    return record(a, viewCoreChar(a->view, codepoint, mods));
+}
+
+int glfwGiveScroll(Attachment *a, double yoffset)
+{
+    // Out of a float's range is no number of notches the core could use.
+    const float notches = std::fabs(yoffset) <= FLT_MAX ? static_cast<float>(yoffset) : NAN;
+    return record(a, viewCoreWheel(a->view, notches, pixelX(a), pixelY(a)));
+}
+
+// ---- the public forwarders: the kit's part only, no chaining ----
+
+void viewGlfwMouseButtonCallback(GLFWwindow *window, int button, int action, int mods)
+{
+    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveButton(a, button, action, mods);
+}
+
+void viewGlfwCursorPosCallback(GLFWwindow *window, double x, double y)
+{
+    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveCursor(a, x, y);
+}
+
+void viewGlfwKeyCallback(GLFWwindow *window, int key, int scancode, int action, int mods)
+{
+    (void)scancode; // the kit binds keys by name
+    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveKey(a, key, action, mods);
 }
 
 #ifdef __EMSCRIPTEN__
-void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint)
+void viewGlfwCharCallback(GLFWwindow *window, unsigned int codepoint)
 {
-    Attachment *a = glfwAttachmentOf(window);
-    if (!a) return;
-    viewCoreChar(a->view, codepoint, a->mods);
-    if (a->prevChar) a->prevChar(window, codepoint);
+    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, a->mods);
 }
 #else
-void viewGlfwOnChar(GLFWwindow *window, unsigned int codepoint, int mods)
+void viewGlfwCharModsCallback(GLFWwindow *window, unsigned int codepoint, int mods)
 {
-    Attachment *a = glfwAttachmentOf(window);
-    if (!a) return;
-    viewCoreChar(a->view, codepoint, mods);
-    if (a->prevChar) a->prevChar(window, codepoint, mods);
+    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, mods);
 }
 #endif
 
-void viewGlfwOnWindowSize(GLFWwindow *window, int width, int height)
+void viewGlfwScrollCallback(GLFWwindow *window, double xoffset, double yoffset)
 {
-    Attachment *a = glfwAttachmentOf(window);
-    if (!a) return;
-    a->windowWidth = width;
-    a->windowHeight = height;
-    if (a->prevWindowSize) a->prevWindowSize(window, width, height);
+    (void)xoffset; // the kit's wheel is one axis
+    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveScroll(a, yoffset);
 }
 
-void viewGlfwOnBufferSize(GLFWwindow *window, int width, int height)
+// The sizes are read again rather than taken from the arguments: the window
+// and framebuffer callbacks come in either order, and density needs both.
+void viewGlfwWindowSizeCallback(GLFWwindow *window, int width, int height)
 {
-    Attachment *a = glfwAttachmentOf(window);
-    if (!a) return;
-    a->bufferWidth = width;
-    a->bufferHeight = height;
-    viewCoreResize(a->view, width, height);
-    if (a->prevBufferSize) a->prevBufferSize(window, width, height);
+    (void)width, (void)height;
+    if (Attachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
+}
+
+void viewGlfwFramebufferSizeCallback(GLFWwindow *window, int width, int height)
+{
+    (void)width, (void)height;
+    if (Attachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
+}
+
+void viewGlfwWindowContentScaleCallback(GLFWwindow *window, float xscale, float yscale)
+{
+    (void)xscale, (void)yscale;
+    if (Attachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
+}
+
+int viewGlfwLastEventTaken(GLFWwindow *window)
+{
+    const Attachment *a = glfwAttachmentOf(window);
+    return a ? a->lastTaken : 0;
 }

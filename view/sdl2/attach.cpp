@@ -9,6 +9,7 @@ static Attachment *attachments = nullptr;
 
 Attachment *sdl2AttachmentOf(Uint32 windowId)
 {
+    if (windowId == 0) return nullptr; // an event of no window
     for (Attachment *a = attachments; a; a = a->next)
         if (a->windowId == windowId) return a;
     return nullptr;
@@ -16,23 +17,39 @@ Attachment *sdl2AttachmentOf(Uint32 windowId)
 
 void sdl2TakeSizes(Attachment *a)
 {
-    SDL_GetWindowSize(a->window, &a->windowWidth, &a->windowHeight);
-    SDL_GL_GetDrawableSize(a->window, &a->bufferWidth, &a->bufferHeight);
-    viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
+    // By id, so a window destroyed without detaching is never touched.
+    SDL_Window *window = SDL_GetWindowFromID(a->windowId);
+    if (!window) return;
+    SDL_GetWindowSize(window, &a->windowWidth, &a->windowHeight);
+    SDL_GL_GetDrawableSize(window, &a->bufferWidth, &a->bufferHeight);
+    // A minimised window has no density to tell: the last one stays.
+    if (a->windowWidth > 0 && a->bufferWidth > 0)
+        viewCoreResizeDensity(a->view, a->bufferWidth, a->bufferHeight,
+                              static_cast<float>(a->bufferWidth) / static_cast<float>(a->windowWidth));
+    else viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
+}
+
+void sdl2TakeAllSizes(void)
+{
+    for (Attachment *a = attachments; a; a = a->next)
+        sdl2TakeSizes(a);
 }
 
 int viewSdl2Attach(SDL_Window *window, ViewCore *view)
 {
-    Attachment *a = sdl2AttachmentOf(SDL_GetWindowID(window));
+    const Uint32 id = SDL_GetWindowID(window);
+    if (id == 0) return 0; // not a window
+    Attachment *a = sdl2AttachmentOf(id);
     if (!a) {
         a = static_cast<Attachment *>(calloc(1, sizeof(Attachment)));
         if (!a) return 0;
-        a->window = window;
-        a->windowId = SDL_GetWindowID(window);
+        a->windowId = id;
         a->next = attachments;
         attachments = a;
     }
+    // Attaching again starts afresh: nothing held carries on.
     a->view = view;
+    a->buttonsTaken = a->fingersTaken = 0;
     sdl2TakeSizes(a);
     return 1;
 }

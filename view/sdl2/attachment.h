@@ -7,17 +7,21 @@
 #include "viewkit/core.h"
 
 struct Attachment {
-    SDL_Window *window;
-    Uint32 windowId;
+    Uint32 windowId; // the window is found by its id: ids are never reused
     ViewCore *view;
     int windowWidth, windowHeight; // window coordinates
     int bufferWidth, bufferHeight; // drawable pixels
+    int buttonsTaken;              // bit per SDL button whose press the kit took
+    int fingersTaken;              // fingers down that the view took
     Attachment *next;
 };
 
 // The attachment of the window with this id, or null.
 Attachment *sdl2AttachmentOf(Uint32 windowId);
-// Takes the window's current sizes and gives the view its drawable size.
+// Reads the window's and drawable's sizes and gives the view both, as its
+// size and density; nothing if the window is gone.
 void sdl2TakeSizes(Attachment *a);
+// sdl2TakeSizes for every attached window: a display changed.
+void sdl2TakeAllSizes(void);
 
 #endif

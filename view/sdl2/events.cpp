@@ -1,5 +1,6 @@
 // SDL events into the core: positions in drawable pixels, SDL's keys as the
-// kit's, Escape as an SDL_QUIT event.
+// kit's, Escape as its window's close event.  Each says whether the kit took
+// the event: sizes and window events are only watched.
 #include <climits>
 
 #include "attachment.h"
@@ -64,6 +65,22 @@ static int viewKey(SDL_Keycode key)
     }
 }
 
+// Escape taken as the quit request closes the window that saw it: its own
+// close event, as the window manager's close button sends, so a program
+// with two windows keeps the other.  The request is then done with.
+static void closeOnQuit(const Attachment *a)
+{
+    if (!viewCoreQuitRequested(a->view)) return;
+    SDL_Event close;
+    SDL_zero(close);
+    close.type = SDL_WINDOWEVENT;
+    close.window.timestamp = SDL_GetTicks();
+    close.window.windowID = a->windowId;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&close);
+    viewCoreClearQuit(a->view);
+}
+
 static int onKey(Attachment *a, const SDL_Keysym &key)
 {
     const int mods = kitMods(heldBefore(key));
@@ -71,14 +88,9 @@ static int onKey(Attachment *a, const SDL_Keysym &key)
     // key still sets the mode a running drag uses.
     if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return viewCoreChar(a->view, VIEW_CHAR_ENTER, mods);
     if (key.sym != SDLK_ESCAPE) return viewCoreKey(a->view, viewKey(key.sym), mods);
-    // The core has taken Escape as a quit request: pass it on as SDL's own.
-    const int handled = viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
-    SDL_Event quit;
-    SDL_zero(quit);
-    quit.type = SDL_QUIT;
-    quit.quit.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&quit);
-    return handled;
+    const int taken = viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
+    if (taken) closeOnQuit(a);
+    return taken;
 }
 
 // One typed character, as GLUT's keyboard callback gets it: text of a
@@ -91,6 +103,61 @@ static int onText(Attachment *a, const char *text)
     return viewCoreChar(a->view, first, mods);
 }
 
+// The release of a press the kit took is the kit's too, so a program that
+// skips taken events never sees half of a drag.
+static int onButton(Attachment *a, const SDL_MouseButtonEvent &b, int pressed)
+{
+    const int bit = b.button < 31 ? 1 << b.button : 0;
+    // SDL's left button is 1; the core's is 0 and any other number is another.
+    int taken = viewCoreButton(a->view, b.button == SDL_BUTTON_LEFT ? int{VIEW_BUTTON_LEFT} : int{b.button},
+                               pressed ? VIEW_PRESS : VIEW_RELEASE, toPixels(b.x, a->bufferWidth, a->windowWidth),
+                               toPixels(b.y, a->bufferHeight, a->windowHeight), kitMods(held()));
+    if (pressed) {
+        if (taken) a->buttonsTaken |= bit;
+        else a->buttonsTaken &= ~bit;
+    } else {
+        if (a->buttonsTaken & bit) taken = 1;
+        a->buttonsTaken &= ~bit;
+    }
+    return taken;
+}
+
+static int onWheel(Attachment *a, const SDL_MouseWheelEvent &w)
+{
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    float notches = w.preciseY;
+#else
+    float notches = static_cast<float>(w.y);
+#endif
+    if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    int x, y;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    x = w.mouseX, y = w.mouseY;
+#else
+    SDL_GetMouseState(&x, &y);
+#endif
+    return viewCoreWheel(a->view, notches, toPixels(x, a->bufferWidth, a->windowWidth),
+                         toPixels(y, a->bufferHeight, a->windowHeight));
+}
+
+// A finger, at its window-relative position (0 .. 1) in drawable pixels.
+// SDL's 64-bit ids fold into the core's int; SDL's timestamps are
+// milliseconds.
+static int onFinger(Attachment *a, const SDL_TouchFingerEvent &f)
+{
+    const int phase = f.type == SDL_FINGERDOWN ? VIEW_TOUCH_DOWN : f.type == SDL_FINGERUP ? VIEW_TOUCH_UP : VIEW_TOUCH_MOVE;
+    const Uint64 id = static_cast<Uint64>(f.fingerId);
+    const int taken = viewCoreTouch(a->view, static_cast<int>((id ^ (id >> 32)) & 0x7fffffff), phase,
+                                    f.x * static_cast<float>(a->bufferWidth), f.y * static_cast<float>(a->bufferHeight),
+                                    static_cast<double>(f.timestamp));
+    if (taken && phase == VIEW_TOUCH_DOWN) a->fingersTaken++;
+    if (taken && phase == VIEW_TOUCH_UP && a->fingersTaken > 0) a->fingersTaken--;
+    return taken;
+}
+
+// The mouse events SDL makes from fingers the view already takes as touch.
+static bool fromTakenFinger(const Attachment *a, Uint32 which) { return which == SDL_TOUCH_MOUSEID && a->fingersTaken > 0; }
+
 int viewSdl2HandleEvent(const SDL_Event *e)
 {
     Attachment *a = nullptr;
@@ -98,18 +165,22 @@ int viewSdl2HandleEvent(const SDL_Event *e)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         a = sdl2AttachmentOf(e->button.windowID);
-        if (!a) return 0;
-        // SDL's left button is 1; the core's is 0 and any other number is another.
-        return viewCoreButton(a->view, e->button.button == SDL_BUTTON_LEFT ? int{VIEW_BUTTON_LEFT} : int{e->button.button},
-                              e->type == SDL_MOUSEBUTTONDOWN ? VIEW_PRESS : VIEW_RELEASE,
-                              toPixels(e->button.x, a->bufferWidth, a->windowWidth),
-                              toPixels(e->button.y, a->bufferHeight, a->windowHeight), kitMods(held()));
+        if (!a || fromTakenFinger(a, e->button.which)) return 0;
+        return onButton(a, e->button, e->type == SDL_MOUSEBUTTONDOWN);
     case SDL_MOUSEMOTION:
         a = sdl2AttachmentOf(e->motion.windowID);
         // Motion with no button held is not a drag's, as with GLUT's motion callback.
-        if (!a || e->motion.state == 0) return 0;
+        if (!a || e->motion.state == 0 || fromTakenFinger(a, e->motion.which)) return 0;
         return viewCoreMotion(a->view, toPixels(e->motion.x, a->bufferWidth, a->windowWidth),
                               toPixels(e->motion.y, a->bufferHeight, a->windowHeight));
+    case SDL_MOUSEWHEEL:
+        a = sdl2AttachmentOf(e->wheel.windowID);
+        return a && e->wheel.which != SDL_TOUCH_MOUSEID ? onWheel(a, e->wheel) : 0;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        a = sdl2AttachmentOf(e->tfinger.windowID);
+        return a ? onFinger(a, e->tfinger) : 0;
     case SDL_KEYUP:
         heldNow = e->key.keysym.mod; // every window's: there is one keyboard
         heldKnown = true;
@@ -123,10 +194,14 @@ int viewSdl2HandleEvent(const SDL_Event *e)
         a = sdl2AttachmentOf(e->text.windowID);
         return a ? onText(a, e->text.text) : 0;
     case SDL_WINDOWEVENT:
+        // Any of them may follow a change of size or density, even one that
+        // keeps the window's size (a move to a denser display): read again.
         a = sdl2AttachmentOf(e->window.windowID);
-        if (!a || e->window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return 0;
-        sdl2TakeSizes(a);
-        return 1;
+        if (a) sdl2TakeSizes(a);
+        return 0;
+    case SDL_DISPLAYEVENT:
+        sdl2TakeAllSizes();
+        return 0;
     default: return 0;
     }
 }
