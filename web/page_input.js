@@ -1,11 +1,14 @@
-// Touch on the canvas, and the page's + and - buttons, as the mouse and keys
-// the program knows (page_input.cpp), so the picture is the one the mouse
-// gives:
-// - one finger drags as the left button with Shift (turn);
-// - two fingers drag as the left button with Alt, following their midpoint
-//   (pan); spreading them by d buffer pixels is a drag of d pixels down
-//   with Ctrl (zoom in), closing them a drag up;
-// - a finger held still for HOLD_MS presses the right button (the menu);
+// Fingers and pens on the canvas, and the page's + and - buttons, handed
+// to the program (page_input.cpp):
+// - every touch or pen pointer goes to the view kit's touch as it is, in
+//   drawing-buffer pixels: the kit's core tells a turn, a pan and pinch and
+//   a long press (the menu) apart, so nothing here is a gesture or a
+//   modifier key;
+// - while the core follows a finger, a timer gives it the time, for a
+//   finger held still;
+// - at every press on the canvas the kit gets the page's density (buffer
+//   pixels per CSS pixel), so turns, zooms and a held finger's leeway count
+//   CSS pixels, for the mouse too;
 // - the buttons type + and -;
 // - a key that types a character gives the program that character.
 // Touch is read from Pointer Events (a pen's too, which has no modifier
@@ -14,145 +17,75 @@
 // (index.html) it neither scrolls nor zooms the page.
 (function () {
   var canvas = Module['canvas'];
-  var LEFT = 0, RIGHT = 2, DOWN = 0, UP = 1;      // GLUT's buttons and states
-  var SHIFT = 1, CTRL = 2, ALT = 4;               // GLUT_ACTIVE_*
-  var HOLD_MS = 500;
-  var STILL = 8;                                  // CSS pixels a held finger may wander
+  var TOUCH_DOWN = 0, TOUCH_MOVE = 1, TOUCH_UP = 2, TOUCH_CANCEL = 3;  // the core's VIEW_TOUCH_*
+  var SHIFT = 1;                                  // GLUT_ACTIVE_SHIFT
+  var TICK_MS = 20;                               // how late a long press may open the menu
 
-  var fingers = new Map();  // pointerId -> {x, y: buffer pixels; cx, cy: CSS pixels}
-  var gesture = null;       // what the fingers on the canvas are doing
+  var pressed = new Set();  // touch and pen pointers down on the canvas
+  var ticker = null;
 
   function call(fn) { Module['webCall'](fn); }
-  function button(which, state, x, y, modifiers) {
-    call(function () { Module['_webPageButton'](which, state, x, y, modifiers); });
-  }
-  function motion(x, y) { call(function () { Module['_webPageMotion'](x, y); }); }
 
-  function place(e) {
+  function pixelsPerCssPixel() {
     var box = canvas.getBoundingClientRect();
-    return {
-      x: (e.clientX - box.left) * canvas.width / box.width,
-      y: (e.clientY - box.top) * canvas.height / box.height,
-      cx: e.clientX, cy: e.clientY,
-    };
+    return box.width > 0 && canvas.width > 0 ? canvas.width / box.width : 0;
   }
 
-  // One finger: nothing reaches the program until it moves past STILL (then
-  // the drag starts where it was pressed, so no motion is lost) or is held
-  // for HOLD_MS (then it is the menu's).
-  function startOne(id, at) {
-    var g = {kind: 'one', id: id, from: at, x: Math.round(at.x), y: Math.round(at.y), dragging: false, held: false};
-    g.timer = setTimeout(function () {
-      if (gesture !== g || g.dragging) return;
-      g.held = true;
-      button(RIGHT, DOWN, g.x, g.y, 0);
-    }, HOLD_MS);
-    return g;
+  // The core counts time on one clock that only goes forward: this one.
+  function touch(e, phase) {
+    var box = canvas.getBoundingClientRect();
+    var x = (e.clientX - box.left) * canvas.width / box.width;
+    var y = (e.clientY - box.top) * canvas.height / box.height;
+    var following = 0;
+    call(function () { following = Module['_webPageTouch'](e.pointerId, phase, x, y, performance.now()); });
+    tickWhile(following > 0);
   }
-  function moveOne(g, at) {
-    if (g.held) return;
-    if (!g.dragging) {
-      if (Math.hypot(at.cx - g.from.cx, at.cy - g.from.cy) <= STILL) return;
-      clearTimeout(g.timer);
-      g.dragging = true;
-      button(LEFT, DOWN, g.x, g.y, SHIFT);
+  function tickWhile(following) {
+    if (following && !ticker) {
+      ticker = setInterval(function () {
+        var still = 0;
+        call(function () { still = Module['_webPageTick'](performance.now()); });
+        tickWhile(still > 0);
+      }, TICK_MS);
+    } else if (!following && ticker) {
+      clearInterval(ticker);
+      ticker = null;
     }
-    var x = Math.round(at.x), y = Math.round(at.y);
-    if (x === g.x && y === g.y) return;
-    g.x = x;
-    g.y = y;
-    motion(x, y);
-  }
-  function endOne(g) {
-    clearTimeout(g.timer);
-    if (g.dragging) button(LEFT, UP, g.x, g.y, SHIFT);
-    if (g.held) button(RIGHT, UP, g.x, g.y, 0);
-  }
-
-  // Two fingers: an Alt drag of their midpoint, interrupted by a short Ctrl
-  // drag whenever their distance has changed by a whole pixel.  The zoom
-  // counts from the distance at the start, so no rounding accumulates.
-  function pair() {
-    var it = fingers.values(), a = it.next().value, b = it.next().value;
-    return {x: (a.x + b.x) / 2, y: (a.y + b.y) / 2, d: Math.hypot(a.x - b.x, a.y - b.y)};
-  }
-  function startTwo() {
-    var p = pair();
-    var g = {kind: 'two', ids: Array.from(fingers.keys()).slice(0, 2), x: Math.round(p.x), y: Math.round(p.y), d0: p.d, zoom: 0};
-    button(LEFT, DOWN, g.x, g.y, ALT);
-    return g;
-  }
-  function moveTwo(g) {
-    var p = pair();
-    var zoom = Math.round(p.d - g.d0);
-    if (zoom !== g.zoom) {
-      button(LEFT, UP, g.x, g.y, ALT);
-      button(LEFT, DOWN, g.x, g.y, CTRL);
-      motion(g.x, g.y + zoom - g.zoom);
-      button(LEFT, UP, g.x, g.y + zoom - g.zoom, CTRL);
-      button(LEFT, DOWN, g.x, g.y, ALT);
-      g.zoom = zoom;
-    }
-    var x = Math.round(p.x), y = Math.round(p.y);
-    if (x === g.x && y === g.y) return;
-    g.x = x;
-    g.y = y;
-    motion(x, y);
   }
 
   function isTouch(e) { return e.pointerType === 'touch' || e.pointerType === 'pen'; }
 
   canvas.addEventListener('pointerdown', function (e) {
-    if (!isTouch(e) || Module['webEnded']()) return;
+    if (Module['webEnded']()) return;
+    // Before the mouse's press reaches GLUT, so its drag counts CSS pixels too.
+    var density = pixelsPerCssPixel();
+    if (density > 0) call(function () { Module['_webPageDensity'](density); });
+    if (!isTouch(e)) return;
     // Not cancelled: Firefox then drops the other finger's pointer events.
     // The mouse events a touch would make are stopped at touchstart below,
     // and touch-action: none keeps the browser's scrolling and zoom off.
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already released */ }
     canvas.focus({preventScroll: true});
-    if (fingers.size >= 2) return;  // a third finger plays no part
-    fingers.set(e.pointerId, place(e));
-    if (fingers.size === 1 && !gesture) {
-      gesture = startOne(e.pointerId, fingers.get(e.pointerId));
-    } else if (fingers.size === 2 && gesture && gesture.kind === 'one') {
-      var held = gesture.held;
-      endOne(gesture);
-      // A menu already open keeps the fingers until they lift.
-      gesture = held ? {kind: 'rest'} : startTwo();
-    }
+    pressed.add(e.pointerId);
+    touch(e, TOUCH_DOWN);
   });
   canvas.addEventListener('pointermove', function (e) {
-    if (!fingers.has(e.pointerId)) return;
+    if (!pressed.has(e.pointerId)) return;
     e.preventDefault();
-    fingers.set(e.pointerId, place(e));
-    if (!gesture || Module['webEnded']()) return;
-    if (gesture.kind === 'one' && gesture.id === e.pointerId) moveOne(gesture, fingers.get(e.pointerId));
-    else if (gesture.kind === 'two') moveTwo(gesture);
+    if (!Module['webEnded']()) touch(e, TOUCH_MOVE);
   });
   function lift(e) {
-    if (!fingers.has(e.pointerId)) return;
+    if (!pressed.has(e.pointerId)) return;
     e.preventDefault();
-    if (e.type === 'pointerup') fingers.set(e.pointerId, place(e));
-    if (gesture && !Module['webEnded']()) {
-      if (gesture.kind === 'one' && gesture.id === e.pointerId) {
-        if (e.type === 'pointerup') moveOne(gesture, fingers.get(e.pointerId));
-        endOne(gesture);
-        gesture = null;
-      } else if (gesture.kind === 'two' && gesture.ids.indexOf(e.pointerId) >= 0) {
-        if (e.type === 'pointerup') moveTwo(gesture);
-        button(LEFT, UP, gesture.x, gesture.y, ALT);
-        // The finger left on the canvas does nothing until all have lifted:
-        // it would otherwise turn the scene at the end of every pinch.
-        gesture = {kind: 'rest'};
-      }
-    }
-    fingers.delete(e.pointerId);
-    if (fingers.size === 0) gesture = null;
+    pressed.delete(e.pointerId);
+    if (!Module['webEnded']()) touch(e, e.type === 'pointerup' ? TOUCH_UP : TOUCH_CANCEL);
+    else tickWhile(false);
   }
   canvas.addEventListener('pointerup', lift);
   canvas.addEventListener('pointercancel', lift);
 
   // Emscripten's GLUT makes a mouse of the first touch on the canvas; the
-  // gestures above replace it.  Registered first, on the same target.
+  // kit's touch above replaces it.  Registered first, on the same target.
   ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
     window.addEventListener(type, function (e) {
       if (e.target !== canvas) return;
