@@ -1,0 +1,11 @@
+// Writes a WebAssembly file as an ES module whose default export is its
+// bytes in base64: the package then carries its WebAssembly in JavaScript.
+// Usage: node inline.mjs IN.wasm OUT.js
+import { readFileSync, writeFileSync, renameSync } from 'node:fs';
+
+const [input, output] = process.argv.slice(2);
+const bytes = readFileSync(input);
+if (!WebAssembly.validate(bytes)) throw new Error(`${input} is not WebAssembly`);
+// Renamed into place: a reader never sees half a module.
+writeFileSync(`${output}.tmp`, `// Generated from viewkit.wasm (${bytes.length} bytes) by inline.mjs.\nexport default '${bytes.toString('base64')}';\n`);
+renameSync(`${output}.tmp`, output);
