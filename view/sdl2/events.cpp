@@ -71,8 +71,7 @@ static int viewKey(SDL_Keycode key)
 static void closeOnQuit(const Attachment *a)
 {
     if (!viewCoreQuitRequested(a->view)) return;
-    SDL_Event close;
-    SDL_zero(close);
+    SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.timestamp = SDL_GetTicks();
     close.window.windowID = a->windowId;
