@@ -37,6 +37,20 @@ TEST_F(SceneKeyboard, MinusStopsAtThreeAndStillRedraws)
     EXPECT_EQ(cylinderTopVertices(), 3u); // a triangular prism
 }
 
+// One facet per press, from the start and next to the floor, not only the floor.
+TEST_F(SceneKeyboard, MinusRemovesExactlyOneFacet)
+{
+    key('-');
+    EXPECT_EQ(facetCountValue(), 39);
+    EXPECT_EQ(cylinderTopVertices(), 39u);
+    setFacetCount(5);
+    key('-');
+    EXPECT_EQ(facetCountValue(), 4);
+    key('-', GLUT_ACTIVE_SHIFT);
+    EXPECT_EQ(facetCountValue(), 3);
+    EXPECT_EQ(cylinderTopVertices(), 3u);
+}
+
 TEST_F(SceneKeyboard, PlusNeverOverflows)
 {
     setFacetCount(INT_MAX);
