@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, only those missing.
 # Usage: scripts/deps.sh GROUP...
-#   (run, unit, windows, wine, web, browsers, desktop, adapters, debs, wayland, test)
-# "test" takes every group, since the test command exercises them all.
+#   (run, unit, windows, wine, web, npm, node18, browsers, desktop, adapters, debs, wayland, test)
+# "test" takes every group, since the test command exercises them all, but
+# npm: the scripts that need npm ask for it only when it is missing.
 set -euo pipefail
 
 # libx11-dev: the viewer names its X window's class; librsvg2-bin renders its PNG icons.
@@ -14,7 +15,14 @@ unit_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev v
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 # The Windows build run under Wine.
 wine_pkgs=(wine wine64 xvfb xauth)
-web_pkgs=(emscripten nodejs cmake make)
+# esbuild and tsc: the npm package's bundles, examples and declarations.
+web_pkgs=(emscripten nodejs cmake make esbuild node-typescript)
+# Debian's npm, for packing and installing the npm package: only where npm
+# is missing (a NodeSource nodejs carries its own and conflicts with it).
+npm_pkgs=(npm)
+# The modules Debian's Node 18 loads, for running it unpacked beside a newer
+# node (tests/npm/node18.sh).
+node18_pkgs=(node-acorn node-cjs-module-lexer node-undici)
 # The engines the browser tests drive: Chromium, Firefox ESR, WebKitGTK; the
 # private Xvfb two of them need; ip brings up the loopback of the namespace
 # they run in (tests/web/isolated.sh).
@@ -37,14 +45,16 @@ for group in "${@:-run}"; do
         windows) want+=("${windows_pkgs[@]}") ;;
         wine) want+=("${wine_pkgs[@]}") ;;
         web) want+=("${web_pkgs[@]}") ;;
+        npm) want+=("${npm_pkgs[@]}") ;;
+        node18) want+=("${node18_pkgs[@]}") ;;
         desktop) want+=("${desktop_pkgs[@]}") ;;
         browsers) want+=("${browsers_pkgs[@]}") ;;
         adapters) want+=("${adapters_pkgs[@]}") ;;
         debs) want+=("${debs_pkgs[@]}") ;;
         wayland) want+=("${wayland_pkgs[@]}") ;;
         test) want+=("${run_pkgs[@]}" "${unit_pkgs[@]}" "${windows_pkgs[@]}" "${wine_pkgs[@]}" "${web_pkgs[@]}"
-                    "${browsers_pkgs[@]}" "${desktop_pkgs[@]}" "${adapters_pkgs[@]}" "${debs_pkgs[@]}" "${wayland_pkgs[@]}") ;;
-        *) echo "deps.sh: unknown group '$group' (run, unit, windows, wine, web, browsers, desktop, adapters, debs, wayland, test)" >&2
+                    "${node18_pkgs[@]}" "${browsers_pkgs[@]}" "${desktop_pkgs[@]}" "${adapters_pkgs[@]}" "${debs_pkgs[@]}" "${wayland_pkgs[@]}") ;;
+        *) echo "deps.sh: unknown group '$group' (run, unit, windows, wine, web, npm, node18, browsers, desktop, adapters, debs, wayland, test)" >&2
            exit 2 ;;
     esac
 done

@@ -1,0 +1,144 @@
+// The native side of the package's event test: reads an event script
+// (events.txt's form) on standard input, puts each event through the
+// native core, and prints after each one the pose text and both matrices
+// (and a refused pose text's reason), as package_test.mjs does through the
+// WebAssembly package.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "viewkit/core.h"
+
+// A KeyboardEvent.key as the package's key() takes it.
+static int keyEvent(ViewCore *view, const std::string &key, int mods)
+{
+    static const char *const arrows[] = {"ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown", "PageUp", "PageDown"};
+    for (int i = 0; i < 6; i++)
+        if (key == arrows[i]) return viewCoreKey(view, VIEW_KEY_LEFT + i, mods);
+    if (key == "Escape") return viewCoreChar(view, VIEW_CHAR_ESCAPE, mods);
+    if (key == "Enter") return viewCoreChar(view, VIEW_CHAR_ENTER, mods);
+    if (key.size() == 1) return viewCoreChar(view, static_cast<unsigned char>(key[0]), mods);
+    return viewCoreKey(view, 0, mods);
+}
+
+static int touchPhase(const std::string &phase)
+{
+    if (phase == "down") return VIEW_TOUCH_DOWN;
+    if (phase == "move") return VIEW_TOUCH_MOVE;
+    if (phase == "up") return VIEW_TOUCH_UP;
+    return VIEW_TOUCH_CANCEL;
+}
+
+static int axisOf(const std::string &axis)
+{
+    static const char *const names[] = {"x", "y", "z", "dragX", "dragY", "dragZ"};
+    for (int i = 0; i < 6; i++)
+        if (axis == names[i]) return i;
+    return -1;
+}
+
+static void print(ViewCore *view)
+{
+    ViewPose pose;
+    viewCoreGetPose(view, &pose);
+    char text[VIEW_POSE_TEXT_SIZE];
+    viewPoseFormat(&pose, text, sizeof text);
+    float m[16], p[16];
+    viewCoreModelview(view, m);
+    viewCoreProjection(view, p);
+    std::printf("%s |", text);
+    for (float v : m)
+        std::printf(" %.9g", static_cast<double>(v));
+    std::printf(" |");
+    for (float v : p)
+        std::printf(" %.9g", static_cast<double>(v));
+    std::printf("\n");
+}
+
+int main()
+{
+    ViewCore *view = nullptr;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string what;
+        if (!(in >> what) || what[0] == '#') continue;
+        if (what == "create") {
+            ViewCoreDesc desc = {};
+            float wheel, zoomMin, zoomMax;
+            in >> desc.left >> desc.right >> desc.bottom >> desc.top >> desc.zNear >> desc.zFar >> desc.panFactor >> wheel >>
+                zoomMin >> zoomMax;
+            view = viewCoreCreate(&desc);
+            viewCoreSetWheelZoom(view, wheel);
+            viewCoreSetTouch(view, 1); // the package's default
+            viewCoreSetZoomLimits(view, zoomMin, zoomMax);
+        } else if (!view) {
+            std::fprintf(stderr, "driver: the script must begin with create\n");
+            return 2;
+        } else if (what == "resize") {
+            int w, h;
+            float density;
+            in >> w >> h >> density;
+            viewCoreResizeDensity(view, w, h, density);
+        } else if (what == "button") {
+            int button, pressed, x, y, mods;
+            in >> button >> pressed >> x >> y >> mods;
+            viewCoreButton(view, button, pressed ? VIEW_PRESS : VIEW_RELEASE, x, y, mods);
+        } else if (what == "motion") {
+            int x, y;
+            in >> x >> y;
+            viewCoreMotion(view, x, y);
+        } else if (what == "key") {
+            std::string key;
+            int mods;
+            in >> key >> mods;
+            keyEvent(view, key, mods);
+        } else if (what == "wheel") {
+            float notches;
+            int x, y;
+            in >> notches >> x >> y;
+            viewCoreWheel(view, notches, x, y);
+        } else if (what == "touch") {
+            int id;
+            std::string phase;
+            float x, y;
+            double t;
+            in >> id >> phase >> x >> y >> t;
+            viewCoreTouch(view, id, touchPhase(phase), x, y, t);
+        } else if (what == "tick") {
+            double t;
+            in >> t;
+            viewCoreTick(view, t);
+        } else if (what == "rotate") {
+            std::string axis;
+            float degrees;
+            in >> axis >> degrees;
+            viewCoreRotate(view, axisOf(axis), degrees);
+        } else if (what == "pan") {
+            float dx, dy;
+            in >> dx >> dy;
+            viewCorePan(view, dx, dy);
+        } else if (what == "zoom") {
+            float factor;
+            in >> factor;
+            viewCoreZoom(view, factor);
+        } else if (what == "reset") {
+            viewCoreReset(view);
+        } else if (what == "pose") {
+            std::string text;
+            std::getline(in >> std::ws, text);
+            ViewPose pose;
+            const int code = viewPoseParse(text.c_str(), &pose);
+            if (code == VIEW_POSE_OK) viewCoreSetPose(view, &pose);
+            else std::printf("error %s\n", viewPoseErrorMessage(code));
+        } else {
+            std::fprintf(stderr, "driver: unknown event '%s'\n", what.c_str());
+            return 2;
+        }
+        print(view);
+    }
+    viewCoreDestroy(view);
+    return 0;
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The npm package's stage, no browser: builds the tarball (scripts/build-npm.sh)
+# and the native driver, installs the tarball offline into an empty folder,
+# and under Debian 12's Node 18 runs the package's tests (package_test.mjs:
+# the same events as the native core, in the same run), imports it from an
+# esbuild bundle, checks the declarations with tsc on a program using the
+# whole API, and weighs the module (minified and gzipped, under 12 KiB).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+bash scripts/deps.sh web >&2
+command -v npm >/dev/null || bash scripts/deps.sh npm
+
+echo "== the package =="
+tarball=$(bash scripts/build-npm.sh build | tail -n 1)
+tar tzvf "$tarball"
+
+echo "== the native driver =="
+cmake -S . -B build/h24-native -DVIEWKIT_NPM=ON -DBUILD_TESTING=OFF -DVIEWKIT_VIEWER=OFF -DVIEWKIT_GLUT=OFF \
+    -DVIEWKIT_GLFW=OFF -DVIEWKIT_SDL2=OFF -DVIEWKIT_INSTALL=OFF -DVIEWKIT_STRICT_WARNINGS=ON >/dev/null
+cmake --build build/h24-native --target viewkit_npm_driver -j2 >/dev/null
+
+source tests/npm/node18.sh
+node18 "$root"
+echo "== under $("${NODE18[@]}" --version) =="
+
+# An empty folder and the tarball alone: no registry, no cache needed.
+app=$(mktemp -d "$root/build/h24-npm-app.XXXXXX")
+trap 'rm -rf "$app"' EXIT
+cp tests/npm/package_test.mjs tests/npm/bundle_entry.mjs tests/npm/types_check.ts "$app/"
+(
+    cd "$app"
+    printf '{ "name": "app", "private": true, "type": "module" }\n' >package.json
+    npm install --offline --no-audit --no-fund --cache "$app/.npm-cache" "$tarball"
+    VIEWKIT_DRIVER=$root/build/h24-native/view/npm/viewkit_npm_driver VIEWKIT_EVENTS=$root/tests/npm/events.txt \
+        "${NODE18[@]}" --test package_test.mjs
+
+    echo "== imported from an esbuild bundle =="
+    esbuild --bundle --format=esm --platform=node --log-level=warning bundle_entry.mjs --outfile=bundle.mjs
+    turned=$("${NODE18[@]}" bundle.mjs)
+    [ "$turned" = "pose1 rx=0 ry=0 rz=0 kx=0 ky=90 kz=0 px=0 py=0 s=1" ] || { echo "the bundle printed: $turned" >&2; exit 1; }
+    echo "ok: $turned"
+
+    echo "== the declarations, with tsc $(tsc --version) =="
+    tsc --noEmit --strict --target es2020 --module es2020 --moduleResolution node --lib es2020,dom types_check.ts
+    echo ok
+
+    echo "== the module's weight, minified and gzipped, WebAssembly included =="
+    esbuild --bundle --minify --format=esm --log-level=warning node_modules/viewkit/index.js --outfile=min.js
+    bytes=$(gzip -9 <min.js | wc -c)
+    echo "viewkit: $(wc -c <min.js) bytes minified, $bytes gzipped (the goal: under 12288)"
+    [ "$bytes" -lt 12288 ] || { echo "the module is $bytes bytes minified and gzipped, over 12 KiB" >&2; exit 1; }
+)
