@@ -5,7 +5,9 @@
 // either road is seen.
 #include <viewkit/core.h>
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <new>
@@ -241,6 +243,98 @@ TEST_F(CoreHeap, NoEventOrMatrixRequestTouchesTheHeap)
     EXPECT_TRUE(viewCoreQuitRequested(views[0]) && viewCoreQuitRequested(views[1]));
     viewCoreDestroy(views[0]);
     viewCoreDestroy(views[1]);
+}
+
+// The functions since 1.2 with the values each takes: usable and not
+// (NaN, infinities, huge counts, unknown axes, ids, phases and groups,
+// zero and negative factors and sizes), on a view that is sized, mid-drag
+// and touched, so their working paths run as well as their refusals.
+const float FLOATS[] = {0, -0.0f, 1, -1, 0.5f, 2, 1e-40f, FLT_MAX, -FLT_MAX, INFINITY, -INFINITY, NAN};
+const int AXES[] = {VIEW_AXIS_X, VIEW_AXIS_Y, VIEW_AXIS_Z, VIEW_AXIS_DRAG_X, VIEW_AXIS_DRAG_Y, VIEW_AXIS_DRAG_Z, -1, 6, INT_MAX};
+const int PHASES[] = {VIEW_TOUCH_DOWN, VIEW_TOUCH_MOVE, VIEW_TOUCH_UP, VIEW_TOUCH_CANCEL, -1, 4};
+const int IDS[] = {0, 1, 2, -1, INT_MAX};
+const double TIMES[] = {0, 100, 600, 1e9, -1, NAN, INFINITY};
+const int GROUPS[] = {VIEW_BIND_ALL, 0, VIEW_BIND_DRAGS, VIEW_BIND_ESCAPE | VIEW_BIND_LETTERS, 64, -1};
+const char *const TEXTS[] = {"pose1 rx=30 ry=-15 rz=0 kx=2 ky=0 kz=0 px=0.25 py=-0.5 s=1.0404",
+                             "pose1 rx=nan", "pose2", "", "pose1 rx=1e99999 ry=0", "pose1 rx=1 ry=2 rz=3 kx=4 ky=5 kz=6 px=7 py=8 s=-1"};
+
+int sendEverythingNew(ViewCore *view)
+{
+    int accepted = 0;
+    ViewPose pose;
+    char text[VIEW_POSE_TEXT_SIZE];
+    viewCoreResizeDensity(view, 640, 480, 2);
+    viewCoreButton(view, VIEW_BUTTON_LEFT, VIEW_PRESS, 100, 100, VIEW_MOD_SHIFT);
+    for (float f : FLOATS) {
+        accepted += viewCoreGetPose(view, &pose);
+        pose.rotX = f;
+        pose.scale = f;
+        accepted += viewCoreSetPose(view, &pose);
+        accepted += viewCoreSetStartPose(view, &pose);
+        pose.scale = 1.5f;
+        accepted += viewCoreSetPose(view, &pose);
+        accepted += viewCoreSetStartPose(view, &pose);
+        accepted += viewCoreReset(view) + viewCoreMotion(view, 120, 90);
+        accepted += viewPoseFormat(&pose, text, sizeof text) > 0;
+        accepted += viewPoseFormat(&pose, text, 8) > 0;
+        accepted += viewPoseParse(text, &pose) == VIEW_POSE_OK;
+        for (int axis : AXES)
+            accepted += viewCoreRotate(view, axis, f);
+        for (float g : FLOATS)
+            accepted += viewCorePan(view, f, g);
+        accepted += viewCoreZoom(view, f);
+        accepted += viewCoreSetWheelZoom(view, f);
+        accepted += viewCoreWheel(view, f, 10, 10) + viewCoreWheel(view, 1, 10, 10);
+        accepted += viewCoreResizeDensity(view, 640, 480, f) + viewCoreResizeDensity(view, 0, -1, 2);
+        accepted += viewCoreResizeDensity(view, 640, 480, 2);
+        accepted += viewCoreSetZoomLimits(view, f, INFINITY) + viewCoreSetZoomLimits(view, 0.5f, f);
+        accepted += viewCoreSetZoomLimits(view, FLT_MIN, INFINITY);
+    }
+    for (const char *t : TEXTS)
+        accepted += viewPoseParse(t, &pose) == VIEW_POSE_OK;
+    (void)viewPoseErrorMessage(VIEW_POSE_ERROR_RANGE);
+    (void)viewPoseErrorMessage(-7);
+    for (int on : {1, 0, 2, 1}) {
+        accepted += viewCoreSetTouch(view, on);
+        for (int id : IDS)
+            for (int phase : PHASES)
+                for (double t : TIMES) {
+                    accepted += viewCoreTouch(view, id, phase, 100 + static_cast<float>(t) / 50, 120, t);
+                    accepted += viewCoreTick(view, t);
+                }
+        accepted += viewCoreTouch(view, 1, VIEW_TOUCH_MOVE, NAN, 1, 0);
+    }
+    accepted += viewCoreMenuRequested(view);
+    viewCoreClearMenu(view);
+    const int viewports[][4] = {{0, 0, 320, 240}, {320, 240, 320, 240}, {0, 0, 0, 0}, {0, 0, -1, 5}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}};
+    for (const auto &v : viewports) {
+        accepted += viewCoreSetViewport(view, v[0], v[1], v[2], v[3]);
+        accepted += viewCoreButton(view, VIEW_BUTTON_LEFT, VIEW_PRESS, 400, 100, VIEW_MOD_ALT);
+        accepted += viewCoreMotion(view, 300, 300);
+    }
+    for (int groups : GROUPS) {
+        accepted += viewCoreSetBindings(view, groups);
+        accepted += viewCoreBindings(view) + viewCoreChar(view, 'x', 0) + viewCoreKey(view, VIEW_KEY_LEFT, 0);
+    }
+    accepted += viewCoreChar(view, VIEW_CHAR_ESCAPE, 0);
+    viewCoreClearQuit(view);
+    accepted += viewCoreTakeChanged(view);
+    return accepted;
+}
+
+TEST_F(CoreHeap, NoFunctionSince12TouchesTheHeap)
+{
+    ViewCore *view = viewCoreCreate(nullptr);
+    ASSERT_NE(view, nullptr);
+    int accepted = 0;
+    watching = true;
+    for (ViewCore *v : {view, static_cast<ViewCore *>(nullptr)})
+        accepted += sendEverythingNew(v);
+    watching = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(frees, 0);
+    EXPECT_GT(accepted, 500) << "the working paths ran, not only the refusals";
+    viewCoreDestroy(view);
 }
 
 } // namespace
