@@ -96,9 +96,19 @@ int boxCreate(Box *box)
 
 void boxDraw(const Box *box, const float modelview[16], const float projection[16], int width, int height)
 {
-    glViewport(0, 0, width, height);
+    boxDrawIn(box, modelview, projection, 0, 0, width, height);
+}
+
+void boxDrawIn(const Box *box, const float modelview[16], const float projection[16], int x, int y, int width,
+               int height)
+{
+    glViewport(x, y, width, height);
+    /* Clears only this part: the scissor box bounds glClear, the viewport does not. */
+    glScissor(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(0.1f, 0.1f, 0.3f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glUseProgram(box->program);
     glBindVertexArray(box->vertexArray);
     glUniformMatrix4fv(box->modelviewAt, 1, GL_FALSE, modelview);

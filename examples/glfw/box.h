@@ -1,5 +1,5 @@
 /* A lit orange box on dark blue, drawn with shaders from a model-view and a
- * projection matrix: what both GLFW programs here show. */
+ * projection matrix: what the GLFW programs here show. */
 #ifndef BOX_H
 #define BOX_H
 
@@ -23,5 +23,9 @@ int boxCreate(Box *box);
 /* Clears a width x height framebuffer and draws the box with the matrices
  * (column-major, as the view kit gives them). */
 void boxDraw(const Box *box, const float modelview[16], const float projection[16], int width, int height);
+/* The same in part of the framebuffer, as glViewport takes it (x, y from
+ * the bottom-left corner), leaving the rest as it is. */
+void boxDrawIn(const Box *box, const float modelview[16], const float projection[16], int x, int y, int width,
+               int height);
 
 #endif

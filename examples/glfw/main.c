@@ -1,7 +1,8 @@
 /* A lit box in a 480 x 320 GLFW window (OpenGL 3.3 core, or WebGL 2 in a
  * browser), drawn from the view kit's matrices: Shift + drag turns it,
- * Ctrl + drag zooms, Alt + drag pans, the arrow keys and x y z turn it,
- * Escape quits. */
+ * Ctrl + drag and the wheel zoom, Alt + drag pans, the arrow keys and x y z
+ * turn it, Escape quits.  On the desktop it draws only when something
+ * changed. */
 #include <stdio.h>
 #include <viewkit/glfw.h>
 
@@ -31,6 +32,16 @@ static void finish(void)
     viewCoreDestroy(view);
     glfwTerminate();
 }
+
+#ifndef __EMSCRIPTEN__
+static int uncovered = 1; /* GLFW asks for a picture again: first shown, uncovered, resized */
+
+static void refresh(GLFWwindow *w)
+{
+    (void)w;
+    uncovered = 1;
+}
+#endif
 
 #ifdef __EMSCRIPTEN__
 /* A page cannot block: one frame per animation frame, until Escape. */
@@ -77,13 +88,19 @@ int main(void)
         glfwTerminate();
         return 1;
     }
+    viewCoreSetWheelZoom(view, 1.1f); /* 10% per notch */
 
 #ifdef __EMSCRIPTEN__
     emscripten_set_main_loop(browserFrame, 0, 1);
 #else
+    glfwSetWindowRefreshCallback(window, refresh); /* the kit leaves this one alone */
     while (!glfwWindowShouldClose(window)) {
-        draw();
-        glfwWaitEvents(); /* then redraw after each batch of input */
+        /* A picture only when the view changed (input, a new shape) or GLFW asked. */
+        if (viewCoreTakeChanged(view) || uncovered) {
+            uncovered = 0;
+            draw();
+        }
+        glfwWaitEvents();
     }
     finish();
 #endif

@@ -1,7 +1,7 @@
 /* A lit orange box on dark blue in a 480 x 320 SDL2 window, drawn with
  * shaders (OpenGL 3.3 core) from the view kit's matrices: Shift + drag turns
- * it, Ctrl + drag zooms, Alt + drag pans, the arrow keys and x y z turn it,
- * Escape quits. */
+ * it, Ctrl + drag and the wheel zoom, Alt + drag pans, the arrow keys and
+ * x y z turn it, fingers turn, pan and pinch it, Escape quits. */
 #define GL_GLEXT_PROTOTYPES /* Mesa's libGL gives every GL 3.3 function */
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -151,16 +151,26 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    /* Wait for input, take everything that came, draw once. */
-    int running = 1;
-    draw();
+    viewCoreSetWheelZoom(view, 1.1f); /* 10% per notch */
+    viewCoreSetTouch(view, 1);        /* one finger turns, two pan and pinch */
+
+    /* Wait for input, take everything that came, and draw only when the
+     * view changed (input, a new shape) or the window shows again. */
+    int running = 1, exposed = 1;
     SDL_Event event;
-    while (running && SDL_WaitEvent(&event)) {
+    while (running) {
+        if (viewCoreTakeChanged(view) || exposed) {
+            exposed = 0;
+            draw();
+        }
+        if (!SDL_WaitEvent(&event)) break;
         do {
-            if (event.type == SDL_QUIT) running = 0; /* Escape pushes one too */
+            if (event.type == SDL_QUIT) running = 0;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
+                running = 0; /* Escape sends this too */
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed = 1;
             viewSdl2HandleEvent(&event);
         } while (SDL_PollEvent(&event));
-        if (running) draw();
     }
     viewSdl2Detach(window);
     viewCoreDestroy(view);
