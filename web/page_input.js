@@ -83,6 +83,9 @@
   }
   canvas.addEventListener('pointerup', lift);
   canvas.addEventListener('pointercancel', lift);
+  // Comes after pointerup and pointercancel; alone, the pointer is gone
+  // without either, and the core (and its timer) must not wait for it.
+  canvas.addEventListener('lostpointercapture', lift);
 
   // Emscripten's GLUT makes a mouse of the first touch on the canvas; the
   // kit's touch above replaces it.  Registered first, on the same target.
