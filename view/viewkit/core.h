@@ -18,9 +18,19 @@
  *   ViewCore *view = viewCoreCreate(&desc);
  *   viewCoreResize(view, width, height);     drawing-buffer pixels, and at every resize
  *   viewCoreButton / viewCoreMotion / viewCoreChar / viewCoreKey   as input comes
- *   if (viewCoreQuitRequested(view)) ...     Escape was pressed
+ *   if (viewCoreQuitRequested(view)) ...     Escape was pressed (viewCoreClearQuit forgets it)
+ *   if (viewCoreTakeChanged(view)) ...       something changed since the last call: redraw
  *   viewCoreModelview(view, m); viewCoreProjection(view, p);   then draw
  *   viewCoreDestroy(view);
+ * and, since 1.2, as needed:
+ *   viewCoreGetPose / viewCoreSetPose / viewCoreReset   save, put back, start over
+ *   viewPoseFormat / viewPoseParse            a pose as short text, bit-exact
+ *   viewCoreRotate / viewCorePan / viewCoreZoom         act without an event
+ *   viewCoreSetWheelZoom, viewCoreWheel       the wheel, off until turned on
+ *   viewCoreSetTouch, viewCoreTouch, viewCoreTick       touch, off until turned on
+ *   viewCoreResizeDensity                     the size with the screen's density
+ *   viewCoreSetViewport                       the view in part of the window
+ *   viewCoreSetBindings, viewCoreSetZoomLimits          keys left to the program, a bounded zoom
  *
  * What it does:
  *   - Shift + left drag rotates (1 degree per pixel: across turns about y,
@@ -30,7 +40,13 @@
  *   - x X y Y z Z turn +-2 degrees about the scene's own axes; the arrow and
  *     page keys turn 1 degree (10 with Alt), or with Ctrl snap to presets;
  *   - the projection shows the whole requested box, widened along the
- *     longer side of the drawing area so pixels stay square.
+ *     longer side of the drawing area (or of the viewport) so pixels stay
+ *     square;
+ *   - since 1.2: turns and zooms count logical pixels (density 1 unless
+ *     told); the wheel zooms and touch turns, pans and pinches once turned
+ *     on; a long touch raises a menu request; each binding group can be
+ *     left to the program; the scale can be bounded.  At density 1 (plain
+ *     viewCoreResize) every drag and key acts exactly as in 1.1.
  *
  * What it never does:
  *   - exit, or end anything: Escape only sets the quit request;
