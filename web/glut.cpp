@@ -88,11 +88,6 @@ static void displayTrampoline(void)
 
 void webMouseEvent(int button, int state, int x, int y) { mouseTrampoline(button, state, x, y); }
 
-void webMotionEvent(int x, int y)
-{
-    if (appMotion) appMotion(x, y);
-}
-
 void webKeyEvent(unsigned char key)
 {
     if (appKeyboard) appKeyboard(key, webPointerX(), webPointerY());

@@ -8,10 +8,9 @@ const float *webCurrentNormal(void);
 
 // The program's GLUT callbacks, reached as Emscripten's GLUT reaches them
 // (glut.cpp), for input the page makes itself: a button pressed or released
-// (the menu's button opens the menu), a held button's motion, a typed key.
+// (the menu's button opens the menu), a typed key.
 // Positions are in drawing-buffer pixels, as GLUT gives them.
 void webMouseEvent(int button, int state, int x, int y);
-void webMotionEvent(int x, int y);
 void webKeyEvent(unsigned char key);
 
 // Draws one frame with the program's display callback: frame.cpp for the
