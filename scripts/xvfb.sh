@@ -9,12 +9,62 @@
 #
 # A random display number from a large range keeps a server that is still
 # shutting down from sharing a number (and its socket files) with a new one.
+#
+# A run killed at its time limit never reaches stop_xvfb, so each start
+# first removes the folders earlier ones left: see remove_stale_cookie_dirs.
 XVFB_PID=""
 XVFB_AUTH_DIR=""
 
+# Prints "yes" if process $1 of this PID namespace runs (as any user), "no"
+# if it has ended.
+process_runs() {
+    local said
+    said=$( (LC_ALL=C; kill -0 "$1") 2>&1) && { echo yes; return; }
+    case $said in *"No such process"*) echo no ;; *) echo yes ;; esac
+}
+
+# This process's PID namespace, as a number; empty where it cannot be read.
+pid_namespace() {
+    local ns
+    # readlink's own /proc/self: a child shares this shell's namespace, and
+    # /proc may be another namespace's, where this shell's number is another's.
+    ns=$(readlink /proc/self/ns/pid 2>/dev/null) || return 0
+    ns=${ns//[^0-9]/}
+    echo "$ns"
+}
+
+# Removes from folder $1 (default: the temporary folder) the private folders
+# that this project's X server starts made and whose servers have ended:
+# named cylcone-KIND.NAMESPACE.PID.XXXXXX, where PID is the process that
+# made it, in that PID namespace, and the file "servers" in it lists the
+# server processes started for it.  Only real folders (never a link), owned
+# by this user and private to them (0700), whose maker and servers of this
+# namespace have all ended; a folder made in another namespace is left alone.
+remove_stale_cookie_dirs() {
+    local tmp=${1:-${TMPDIR:-/tmp}} ns dir name pid server live
+    ns=$(pid_namespace)
+    [ -n "$ns" ] || return 0
+    for dir in "$tmp"/cylcone-xauth.* "$tmp"/cylcone-weston.*; do
+        name=${dir##*/}
+        [[ $name =~ ^cylcone-(xauth|weston)\.([0-9]+)\.([0-9]+)\.[A-Za-z0-9]{6}$ ]] || continue
+        [ "${BASH_REMATCH[2]}" = "$ns" ] || continue
+        pid=${BASH_REMATCH[3]}
+        if [ -L "$dir" ] || [ ! -d "$dir" ] || [ ! -O "$dir" ] || [ "$(stat -c %a "$dir")" != 700 ]; then continue; fi
+        live=$(process_runs "$pid")
+        if [ "$live" = no ] && [ -f "$dir/servers" ] && [ ! -L "$dir/servers" ]; then
+            while read -r server; do
+                [[ $server =~ ^[0-9]+$ ]] || { live=yes; break; }
+                [ "$(process_runs "$server")" = no ] || { live=yes; break; }
+            done <"$dir/servers"
+        fi
+        if [ "$live" = no ]; then rm -rf -- "$dir"; fi
+    done
+}
+
 start_xvfb() {
-    local size=${1:-1024x768x24} n auth
-    XVFB_AUTH_DIR=$(mktemp -d -t xvfb-auth.XXXXXX) || return 1
+    local size=${1:-1024x768x24} n auth owner=$BASHPID
+    remove_stale_cookie_dirs
+    XVFB_AUTH_DIR=$(mktemp -d -t "cylcone-xauth.$(pid_namespace).$owner.XXXXXX") || return 1
     auth=$XVFB_AUTH_DIR/Xauthority
     for _ in $(seq 20); do
         n=$((100 + RANDOM % 30000))
@@ -27,6 +77,8 @@ start_xvfb() {
         # below disconnects, and a client connecting meanwhile is refused.
         Xvfb ":$n" -auth "$auth" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
+        # The folder stays while the server runs, even if this shell is gone.
+        echo "$XVFB_PID" >>"$XVFB_AUTH_DIR/servers"
         for _ in $(seq 200); do
             if DISPLAY=":$n" XAUTHORITY="$auth" xwininfo -root >/dev/null 2>&1; then
                 export DISPLAY=":$n" XAUTHORITY="$auth" LIBGL_ALWAYS_SOFTWARE=1

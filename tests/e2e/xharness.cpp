@@ -4,20 +4,26 @@
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -105,6 +111,79 @@ Shade shadeOf(Rgb c)
     return Shade::Other;
 }
 
+// ---- private folders -------------------------------------------------------------
+
+namespace
+{
+
+// This process's PID namespace as a number; empty where it cannot be read.
+std::string pidNamespace()
+{
+    char link[64];
+    const ssize_t n = readlink("/proc/self/ns/pid", link, sizeof link);
+    std::string digits;
+    for (ssize_t i = 0; i < n; i++)
+        if (link[i] >= '0' && link[i] <= '9') digits += link[i];
+    return digits;
+}
+
+// Whether process pid of this namespace runs, as any user.
+bool processRuns(long pid) { return kill(pid_t(pid), 0) == 0 || errno == EPERM; }
+
+// Whether the folder's "servers" file names a process that runs, or holds
+// what cannot be judged.  No file: no server outlives its maker.
+bool serverRuns(const std::string &dir)
+{
+    const int fd = open((dir + "/servers").c_str(), O_RDONLY | O_NOFOLLOW);
+    if (fd < 0) return errno != ENOENT;
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    close(fd);
+    static const std::regex line("[1-9][0-9]{0,8}");
+    std::stringstream lines(text);
+    for (std::string pid; std::getline(lines, pid);)
+        if (!std::regex_match(pid, line) || processRuns(std::stol(pid))) return true;
+    return false;
+}
+
+} // namespace
+
+void removeStaleDirs(const std::string &tmp)
+{
+    const std::string ns = pidNamespace();
+    if (ns.empty()) return;
+    static const std::regex ours("cylcone-(xauth|weston)\\.([0-9]+)\\.([1-9][0-9]{0,8})\\.[A-Za-z0-9]{6}");
+    std::vector<std::string> stale;
+    DIR *listing = opendir(tmp.c_str());
+    if (!listing) return;
+    while (const dirent *entry = readdir(listing)) {
+        const std::string name = entry->d_name, path = tmp + "/" + name;
+        std::smatch part;
+        struct stat st;
+        if (!std::regex_match(name, part, ours) || part[2] != ns) continue;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+            (st.st_mode & 07777) != 0700)
+            continue;
+        if (!processRuns(std::stol(part[3])) && !serverRuns(path)) stale.push_back(path);
+    }
+    closedir(listing);
+    // remove_all removes links, never what they point to.
+    for (const std::string &path : stale) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+}
+
+std::string makePrivateDir(const std::string &kind)
+{
+    removeStaleDirs("/tmp");
+    std::string path = "/tmp/cylcone-" + kind + "." + pidNamespace() + "." + std::to_string(getpid()) + ".XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a private folder for " + kind);
+    return path;
+}
+
 // ---- cookies -------------------------------------------------------------------
 
 namespace
@@ -176,9 +255,7 @@ Cookie::Cookie()
     if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
         throw std::runtime_error("no random bytes for a cookie");
     if (entries.empty()) {
-        char tmpl[] = "/tmp/xauth-XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("cannot make a private directory for cookies");
-        cookieDir = tmpl;
+        cookieDir = makePrivateDir("xauth");
         const char *own = std::getenv("XAUTHORITY");
         hadAuthority = own != nullptr;
         savedAuthority = own ? own : "";

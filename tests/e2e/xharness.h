@@ -41,6 +41,18 @@ Picture grabWindow(Display *dpy, Window window);
 enum class Shade { Grey, Blue, Red, Other };
 Shade shadeOf(Rgb c);
 
+// A private folder (0700) in /tmp for a server's cookie or session, named
+// cylcone-KIND.NAMESPACE.PID.XXXXXX after the PID namespace and the number
+// of the process that makes it, as scripts/xvfb.sh names its own.  Making
+// one first removes the folders of such makers that have ended: those a
+// test killed at its time limit leaves.  The servers this harness starts
+// end with it (startProgram), so a maker's life bounds its servers'.
+std::string makePrivateDir(const std::string &kind);
+// That removal alone, in folder tmp: only real folders, this user's, mode
+// 0700, named as above in this PID namespace, whose maker has ended and
+// whose "servers" file, if any, lists only processes that have ended too.
+void removeStaleDirs(const std::string &tmp);
+
 // A fresh random cookie for one private X server, which reads it from
 // serverFile() (its -auth file).  admit(display) adds it for that display to
 // the authority file XAUTHORITY names, for this process and the programs it

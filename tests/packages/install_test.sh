@@ -9,6 +9,8 @@
 #      the first picture, then Escape ends it with status 0;
 #   4. C and C++ programs built against /usr, with CMake and pkg-config and
 #      no prefix or search path (tests/outside/consumer.sh, kind "system");
+#      the .pc files name /usr's own directories, which pkg-config leaves
+#      out, and dpkg-shlibdeps finds no library linked for nothing;
 #   5. purged: none of the files the packages brought remain, and the
 #      machine's packages (with apt's automatic marks) are as they were.
 # Every step has a time limit; the purge also runs when a step fails.
@@ -26,6 +28,10 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 export DEBIAN_FRONTEND=noninteractive
+# One run at a time on a machine: a second would install over the first's
+# packages, and its purge would take them away mid-test.
+exec 9>/run/lock/cylcone-install-test.lock
+flock -w 1200 9 || fail "another install test has held /run/lock/cylcone-install-test.lock for 20 minutes"
 # X server and packaging tools first, so they count as the machine's own.
 timeout 600 bash scripts/deps.sh run debs
 
@@ -207,6 +213,46 @@ stop_xvfb
 took "viewer"
 
 # ---- 4. programs of one's own against /usr -------------------------------------
+
+# Under /usr the modules' directories are the system's, so pkg-config drops
+# them: the only include folder left is the kit's own for the GLUT kit (the
+# toolkits' modules add flags of their own), and none for the core.
+multiarch=$(gcc -print-multiarch)
+for module in viewkit-core viewkit viewkit-glfw viewkit-sdl2; do
+    for row in prefix=/usr includedir=/usr/include libdir=/usr/lib/$multiarch; do
+        seen=$(pkg-config --variable="${row%%=*}" "$module")
+        [ "$seen" = "${row#*=}" ] || fail "$module.pc: ${row%%=*} is '$seen', not ${row#*=}"
+    done
+done
+for row in "viewkit-core --cflags=" "viewkit --cflags-only-I=-I/usr/include/viewkit" "viewkit-core --libs=-lviewkit-core"; do
+    query=${row%%=*}
+    # shellcheck disable=SC2086
+    seen=$(pkg-config $query | sed 's/ *$//')
+    [ "$seen" = "${row#*=}" ] || fail "pkg-config $query prints '$seen', not '${row#*=}'"
+done
+echo "ok: pkg-config --cflags viewkit: $(pkg-config --cflags viewkit)"
+echo "ok: pkg-config --libs viewkit-core: $(pkg-config --libs viewkit-core)"
+
+# Every packaged shared object and program, as dh_shlibdeps sees them (in
+# debian/<package>/), against the libraries it is linked with: with every
+# warning on, one it calls nothing from shows as a useless dependency.
+shlibs=$work/shlibdeps
+mkdir -p "$shlibs/debian"
+cp "$root/debian/control" "$shlibs/debian/control"
+for deb in "${packages[@]}"; do
+    case $deb in *-dbgsym_*) continue ;; esac
+    dpkg-deb -R "$deb" "$shlibs/debian/$(dpkg-deb -f "$deb" Package)"
+done
+mapfile -t objects < <(cd "$shlibs" && find debian -path '*/DEBIAN' -prune -o -type f \( -path '*/usr/bin/*' -o -name '*.so.*' \) -print |
+    LC_ALL=C sort)
+[ ${#objects[@]} -eq 5 ] || fail "not the viewer and four libraries: ${objects[*]}"
+for object in "${objects[@]}"; do
+    (cd "$shlibs" && timeout 60 dpkg-shlibdeps -O --warnings=7 "$object") >"$work/shlibdeps.out" 2>&1 ||
+        { cat "$work/shlibdeps.out" >&2; fail "dpkg-shlibdeps $object"; }
+    echo "  $object: $(cat "$work/shlibdeps.out")"
+    if grep -q 'warning' "$work/shlibdeps.out"; then fail "dpkg-shlibdeps warns about $object"; fi
+done
+echo "ok: dpkg-shlibdeps: no useless dependency in ${#objects[@]} objects"
 
 for row in c:cmake cxx:cmake c:pkgconfig cxx:pkgconfig; do
     timeout 180 bash tests/outside/consumer.sh "$root" "$work" "${row%%:*}" "${row#*:}" system ||

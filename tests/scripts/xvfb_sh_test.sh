@@ -3,7 +3,9 @@
 # client with the authority file start_xvfb exports gets in; one with no
 # cookie, with another cookie, or another user who knows the file's path is
 # refused, and nothing listens on TCP.  Each server has a fresh cookie, its
-# directory goes with it, and a start that fails leaves nothing behind.
+# directory goes with it, and a start that fails leaves nothing behind.  A
+# start removes the folders of earlier servers killed before they could
+# clean up, and no other folder.
 # The other-user cases need root (setpriv) and are left out otherwise.
 # Usage: xvfb_sh_test.sh SOURCE_DIR
 set -euo pipefail
@@ -77,5 +79,73 @@ chmod 755 "$work/stub/Xvfb"
 if PATH="$work/stub:$PATH" TMPDIR="$work/tmp" start_xvfb 2>/dev/null; then fail "start_xvfb succeeded without a server"; fi
 [ -z "$(ls -A "$work/tmp")" ] || fail "a failed start left $(ls "$work/tmp")"
 passed=$((passed + 1))
+
+# A run killed at its time limit: its folder stays while its server runs,
+# and the next start removes it once the server has ended too.
+mkdir "$work/killed"
+# (bash -c reports the kill, to nowhere.)
+TMPDIR="$work/killed" bash -c '(source "$1/scripts/xvfb.sh"; start_xvfb 320x240x24 && kill -9 $BASHPID); true' _ "$src" \
+    2>/dev/null
+mapfile -t left < <(find "$work/killed" -mindepth 1 -maxdepth 1)
+[ ${#left[@]} -eq 1 ] && [ -f "${left[0]}/servers" ] || fail "the killed run left ${left[*]:-nothing}"
+orphan=$(head -n 1 "${left[0]}/servers")
+TMPDIR="$work/killed" remove_stale_cookie_dirs
+[ -d "${left[0]}" ] || fail "the folder of a server that still runs was removed"
+kill "$orphan"
+for _ in $(seq 100); do kill -0 "$orphan" 2>/dev/null || break; sleep 0.05; done
+TMPDIR="$work/killed" start_xvfb 320x240x24 || fail "start_xvfb after the killed run failed"
+[ ! -e "${left[0]}" ] || fail "the next start left the killed run's folder ${left[0]}"
+stop_xvfb
+passed=$((passed + 1))
+
+# Which folders a start removes: only this project's (by name), of this PID
+# namespace, made by a process that has ended and listing no server that
+# runs; only real folders, this user's, mode 0700.  name:mode:servers:removed
+ns=$(pid_namespace)
+sleep 0 &
+dead=$!
+wait "$dead"
+sleep 300 &
+alive=$!
+trap 'kill "$alive" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
+mkdir "$work/table" "$work/target"
+touch "$work/target/keep"
+rows=("cylcone-xauth.$ns.$dead.aaaaaa:700::yes"
+      "cylcone-weston.$ns.$dead.bbbbbb:700::yes"
+      "cylcone-xauth.$ns.$dead.cccccc:700:$dead:yes"
+      "cylcone-xauth.$ns.$$.dddddd:700::no"
+      "cylcone-xauth.$ns.$dead.eeeeee:700:$alive:no"
+      "cylcone-xauth.$ns.$dead.ffffff:700:$dead $alive:no"
+      "cylcone-xauth.$((ns + 1)).$dead.gggggg:700::no"
+      "cylcone-xauth.$ns.$dead.hhhhhh:755::no"
+      "cylcone-xauth.$ns.$dead:700::no"
+      "xvfb-auth.$ns.$dead.iiiiii:700::no")
+for row in "${rows[@]}"; do
+    IFS=: read -r name mode servers _ <<<"$row"
+    mkdir -m "$mode" "$work/table/$name"
+    for server in $servers; do echo "$server" >>"$work/table/$name/servers"; done
+done
+# A link named as a stale folder, to a folder that must survive whole.
+ln -s "$work/target" "$work/table/cylcone-xauth.$ns.$dead.jjjjjj"
+rows+=("cylcone-xauth.$ns.$dead.jjjjjj:::no")
+# A plain file named as one.
+touch "$work/table/cylcone-xauth.$ns.$dead.kkkkkk"
+rows+=("cylcone-xauth.$ns.$dead.kkkkkk:::no")
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -m 700 "$work/table/cylcone-xauth.$ns.$dead.llllll"
+    chown 65534:65534 "$work/table/cylcone-xauth.$ns.$dead.llllll"
+    rows+=("cylcone-xauth.$ns.$dead.llllll:::no")
+fi
+TMPDIR="$work/table" start_xvfb 320x240x24 || fail "start_xvfb in the table's folder failed"
+for row in "${rows[@]}"; do
+    IFS=: read -r name _ _ removed <<<"$row"
+    gone=no
+    if [ ! -e "$work/table/$name" ] && [ ! -L "$work/table/$name" ]; then gone=yes; fi
+    [ "$gone" = "$removed" ] || fail "$name: removed $gone, expected $removed"
+    passed=$((passed + 1))
+done
+[ -f "$work/target/keep" ] || fail "the link's target lost its contents"
+case $XAUTHORITY in "$work/table/cylcone-xauth.$ns.$BASHPID."*) ;; *) fail "the new folder is $XAUTHORITY" ;; esac
+stop_xvfb
 
 echo "$passed passed, 0 failed"

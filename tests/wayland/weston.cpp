@@ -63,9 +63,7 @@ Weston::Weston(Backend backend)
 
 void Weston::start(const std::string &hostDisplay, const std::vector<std::string> &backendOptions)
 {
-    char tmpl[] = "/tmp/weston-e2e-XXXXXX";
-    if (!mkdtemp(tmpl)) throw std::runtime_error("cannot make Weston's runtime directory");
-    dir_ = tmpl;
+    dir_ = makePrivateDir("weston");
     const std::string wrapper = dir_ + "/xwayland", config = dir_ + "/weston.ini";
     std::ofstream(wrapper) << "#!/bin/sh\nexec Xwayland \"$@\" -auth '" << cookie_.serverFile() << "'\n";
     chmod(wrapper.c_str(), 0700);
