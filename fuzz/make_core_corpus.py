@@ -32,6 +32,23 @@ PAN_FACTORS = [1, 0.5, 2, 0, -1, 100, 1e-3, 1e38]
 ONE, MINUS_ONE, HALF, VIEWER_SCALE, MILLI, KILO, ZERO, MINUS_ZERO, INF, NAN, TINY_SCALE = range(11)
 OFFSET_0, OFFSET_HALF, OFFSET_MINUS_1 = range(3)
 
+# The 1.2 functions: operation bytes of 64 and more, kinds by share of 32.
+ROTATE, PAN, ZOOM, SET_POSE, START_POSE, RESET, WHEEL_ZOOM, WHEEL, TOUCH, TICK, SET_TOUCH = 0, 4, 7, 9, 11, 12, 13, 14, 16, 21, 22
+RESIZE_DENSITY, VIEWPORT, BINDINGS, ZOOM_LIMITS, CLEAR, TAKE_CHANGED = 23, 25, 27, 28, 29, 30
+F32_MAX = 3.4028234663852886e38
+AXES = [0, 1, 2, 3, 4, 5, -1, 6]
+DEGREES = [2, -2, 90, -0.5, 1e-3, 1e30, -1e38, 3e38, F32_MAX, -F32_MAX, "inf", "nan"]
+PIXELS = [1, -1, 60, -300, 0.5, 1e6, -1e20, 1e38, 3e38, F32_MAX, -F32_MAX, "inf", "nan", 0]
+FACTORS = [1.02, 0.5, 2, 10, 1e10, 1e30, 1e-10, 1e-30, 1e-40, 0, -1, "inf", "nan", F32_MAX]
+POSE_VALUES = [0, -0.0, 1, -1, 0.1, 1 / 3, 45, 1e30, -1e38, F32_MAX, "min", 1e-40, "inf", "nan"]
+DENSITIES = [1, 2, 1.5, 3, 0.5, 1e-30, 1e30, 0, -1, "inf", "nan"]
+PHASES = [0, 1, 1, 2, 3, 7]  # down, move, move, up, cancel, unknown
+DOWN, MOVE, UP, CANCEL = 0, 1, 3, 4  # their indices
+TIME_STEPS = [0, 16, 100, 499, 500, 1000, 1e12]
+VIEWPORT_VALUES = [0, 0, 1, 150, 300, 320, 640, -1, INT_MAX]
+GROUPS = [63, 0, 1, 2, 4, 8, 16, 32, 62, 31, 64, -1]
+LIMITS = [0.5, 1, 2, 1e-30, 1e30, "min", F32_MAX, "inf", 0, -1, "nan"]
+
 LEFT, MIDDLE, WHEEL_UP = 0, 1, 3
 PRESS, RELEASE = 1, 0
 
@@ -78,6 +95,43 @@ def host(view, width, sx, sy=ONE, ox=OFFSET_0, oy=OFFSET_0):
 
 def drag(view, mods, x0, y0, x1, y1):
     return button(view, LEFT, PRESS, x0, y0, mods) + motion(view, x1, y1) + button(view, LEFT, RELEASE, x1, y1, mods)
+
+
+def head12(kind, view):
+    return bytes([64 | kind << 1 | view, 0])
+
+
+def index(table, v):
+    return bytes([table.index(v)])
+
+
+def rotate(view, axis, degrees):
+    return head12(ROTATE, view) + index(AXES, axis) + index(DEGREES, degrees)
+
+
+def pan(view, dx, dy):
+    return head12(PAN, view) + index(PIXELS, dx) + index(PIXELS, dy)
+
+
+def zoom(view, factor):
+    return head12(ZOOM, view) + index(FACTORS, factor)
+
+
+def set_pose(view, *values, start=False):
+    return head12(START_POSE if start else SET_POSE, view) + b"".join(index(POSE_VALUES, v) for v in values)
+
+
+def touch(view, finger, phase, x, y, step=16):
+    return (head12(TOUCH, view) + bytes([finger]) + bytes([phase]) + coordinate(x) + b"\0" + coordinate(y) + b"\0"
+            + index(TIME_STEPS, step))
+
+
+def resize_density(view, w, h, density):
+    return head12(RESIZE_DENSITY, view) + pick(SIZES, w) + pick(SIZES, h) + index(DENSITIES, density)
+
+
+def viewport(view, x, y, w, h):
+    return head12(VIEWPORT, view) + b"".join(pick(VIEWPORT_VALUES, v) for v in (x, y, w, h))
 
 
 SEEDS = {
@@ -135,6 +189,30 @@ SEEDS = {
     + button(1, LEFT, PRESS, 80, 90, SHIFT | CTRL) + motion(1, 120, 60) + button(0, MIDDLE, RELEASE, 1, 1)
     + motion(0, 9, 9) + button(0, LEFT, RELEASE, 9, 9, SHIFT) + motion(0, 300, 300)
     + button(0, 7, 12345, 1, 1, 0x7F) + button(1, LEFT, INT_MAX, 1, 1, CTRL | ALT) + motion(1, 500, 500),
+    # The actions up to the float range's ends without passing them (the
+    # fuzzer is to find the step past), refused ones, poses and a reset.
+    "actions": resize(0, 640, 480) + rotate(0, 3, 3e38) + rotate(0, 4, -F32_MAX) + rotate(0, 6, 2)
+    + rotate(0, 0, "nan") + pan(0, 1e6, -1e20) + pan(0, "inf", 1) + zoom(0, 1e30) + zoom(0, 0) + zoom(0, 1e-30)
+    + set_pose(0, 45, -1, 0, 1e30, 0.1, 1 / 3, -0.0, 1, 0.1) + set_pose(0, 0, 0, 0, 0, 0, 0, 0, 0, "nan")
+    + set_pose(1, 1, 1, 1, 1, 1, 1, 1, 45, start=True) + rotate(1, 1, 90) + head12(RESET, 1)
+    + head12(ZOOM_LIMITS, 1) + index(LIMITS, 0.5) + index(LIMITS, 2) + zoom(1, 10) + head12(WHEEL_ZOOM, 1)
+    + index(FACTORS, 2) + head12(WHEEL, 1) + index(PIXELS, 60) + coordinate(10) + coordinate(10),
+    # One finger turning, one held for the menu, a pinch with a third
+    # finger, a cancel, at density 2 in a viewport of the left half.
+    "touch": resize_density(0, 640, 480, 2) + viewport(0, 0, 0, 320, 480) + head12(SET_TOUCH, 0) + bytes([1])
+    + touch(0, 1, DOWN, 100, 100) + touch(0, 1, MOVE, 110, 100) + touch(0, 1, MOVE, 140, 90)
+    + touch(0, 1, UP, 140, 90) + touch(0, 2, DOWN, 100, 100) + head12(TICK, 0) + index(TIME_STEPS, 500)
+    + touch(0, 2, UP, 100, 100) + head12(CLEAR, 0) + touch(0, 1, DOWN, 100, 100) + touch(0, 2, DOWN, 200, 100)
+    + touch(0, 3, DOWN, 300, 100) + touch(0, 2, MOVE, 260, 130) + touch(0, 1, CANCEL, 100, 100)
+    + touch(0, 2, MOVE, 300, 130) + touch(0, 1, DOWN, 500, 100),
+    # Bindings off one group at a time with the group's event after, and
+    # back; two views splitting one window, each dragged.
+    "bindings_split": b"".join(head12(BINDINGS, 0) + pick(GROUPS, g) + drag(0, SHIFT, 10, 10, 50, 50)
+                               + char(0, "x") + key(0, 100) + key(0, 102, CTRL) + char(0, 27) + char(0, 13, SHIFT)
+                               + head12(CLEAR, 0) for g in (62, 61, 59, 55, 47, 31, 64, 63))
+    + resize(1, 640, 480) + viewport(1, 0, 0, 320, 480) + drag(1, ALT, 100, 100, 500, 100)
+    + drag(1, SHIFT, 400, 100, 300, 300) + viewport(1, 0, 0, 0, 0) + viewport(1, -1, 0, 0, 1)
+    + head12(TAKE_CHANGED, 1),
 }
 
 
