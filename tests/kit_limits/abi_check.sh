@@ -35,8 +35,9 @@ for name in "$@"; do
     [ -f "$base" ] || { echo "FAIL: no recorded ABI $base" >&2; status=1; continue; }
     [ -e "$lib" ] || { echo "FAIL: no $lib" >&2; status=1; continue; }
     # Without DWARF abidiff sees symbols only, and no type could change.
-    readelf -S "$(realpath "$lib")" | grep -q '\.debug_info' ||
-        { echo "FAIL: $lib has no debugging information" >&2; status=1; continue; }
+    # (Read whole: grep -q leaving early would fail the pipe under pipefail.)
+    sections=$(readelf -S "$(realpath "$lib")")
+    [[ $sections == *.debug_info* ]] || { echo "FAIL: $lib has no debugging information" >&2; status=1; continue; }
     echo "== $name: $(basename "$(realpath "$lib")") against $(basename "$base")"
     # The whole report first, for the log: what was added.
     full=0
