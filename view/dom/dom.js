@@ -8,6 +8,15 @@ const HOLD_MS = 500; // the core's long press; a timer asks it then, as no event
 const BUTTON_BITS = [1, 4, 2, 8, 16]; // PointerEvent.button to its bit in .buttons
 
 const describe = (v) => (v === null ? 'null' : typeof v !== 'object' ? typeof v : v.tagName ? `<${v.tagName.toLowerCase()}>` : v.constructor?.name ?? 'an object');
+// Capture is a nicety: a pointer the engine does not know (an event made by
+// script) cannot be captured, and its gesture still goes on.
+function capture(canvas, e) {
+  try {
+    canvas.setPointerCapture(e.pointerId);
+  } catch {
+    // not a live pointer
+  }
+}
 const modsOf = (e) => (e.shiftKey ? MOD.SHIFT : 0) | (e.ctrlKey ? MOD.CTRL : 0) | (e.altKey ? MOD.ALT : 0);
 
 /**
@@ -79,7 +88,7 @@ export async function createView(canvas, options = {}) {
   }
   function fingerDown(e) {
     if (!view.touch(e.pointerId, 'down', x(e), y(e), performance.now())) return;
-    canvas.setPointerCapture(e.pointerId);
+    capture(canvas, e);
     if (fingers++ === 0) {
       downAt = performance.now();
       clearTimeout(holdTimer);
@@ -101,7 +110,7 @@ export async function createView(canvas, options = {}) {
       return;
     }
     view.button(e.button, true, x(e), y(e), modsOf(e));
-    canvas.setPointerCapture(e.pointerId);
+    capture(canvas, e);
   }
   function onMove(e) {
     if (e.pointerType !== 'mouse') {
