@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The test command's stage runner, dry (TEST_DRY_RUN: nothing installed or
+# run): an unknown stage name, a selection, every stage, and how failed and
+# skipped stages end the command.  Usage: test_sh_test.sh SOURCE_DIR
+set -euo pipefail
+src=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0 passed=0
+check() { # DESCRIPTION CONDITION...
+    local what=$1
+    shift
+    if "$@"; then passed=$((passed + 1)); else echo "FAIL: $what" >&2; failures=$((failures + 1)); fi
+}
+# runs test.sh dry with its logs in a fresh folder; sets out, status and logs
+dry() { # DRY_RUN_VALUE ARGS...
+    local value=$1
+    shift
+    logs=$work/logs-$RANDOM
+    status=0
+    out=$(TEST_LOGS=$logs TEST_DRY_RUN=$value bash "$src/scripts/test.sh" "$@" 2>&1) || status=$?
+}
+summary() { sed -n '/^== summary/,$p' <<<"$out" | tail -n +2 | awk '{print $1, $2}'; }
+
+listing=$(bash "$src/scripts/test.sh" --list | tail -n +2)
+mapfile -t all < <(awk '{print $1}' <<<"$listing")
+check "--list names today's stages" [ "${#all[@]}" -ge 6 ]
+
+dry 1 unit nosuchstage
+check "an unknown name exits 2 (got $status)" [ "$status" -eq 2 ]
+check "an unknown name is named" grep -q "unknown stage 'nosuchstage'" <<<"$out"
+check "an unknown name prints the list" [ "$(tail -n "${#all[@]}" <<<"$out")" = "$listing" ]
+check "an unknown name runs nothing" [ -z "$(grep '^run: ' <<<"$out")" ]
+
+dry 1 browsers unit
+check "a selection exits 0 (got $status)" [ "$status" -eq 0 ]
+check "a selection runs only its stages" [ "$(grep '^run: ' <<<"$out" | awk '{print $2}' | sort | tr '\n' ' ')" = "browsers unit " ]
+check "a selection installs only its stages' packages, in the table's order" \
+    [ "$(cat "$logs/apt.log")" = $'packages for unit: run unit adapters\npackages for browsers: web browsers' ]
+check "a selection's summary, in the table's order" [ "$(summary)" = $'unit passed\nbrowsers passed' ]
+
+dry 1
+check "no stage named: all run" [ "$(grep -c '^run: ' <<<"$out")" -eq "${#all[@]}" ]
+check "no stage named: summary of all, in the table's order" \
+    [ "$(summary | awk '{print $1}')" = "$(printf '%s\n' "${all[@]}")" ]
+check "every stage's time as it ends" [ "$(grep -cE '^== [a-z0-9_-]+ passed in [0-9]+ s' <<<"$out")" -eq "${#all[@]}" ]
+
+dry "packages=77" packages unit
+check "a skipped stage (77) leaves the status 0 (got $status)" [ "$status" -eq 0 ]
+check "a skipped stage is reported" [ "$(summary)" = $'unit passed\npackages skipped' ]
+
+dry "unit=1 packages=77" packages unit fuzz
+check "a failed stage makes the status 1 (got $status)" [ "$status" -eq 1 ]
+check "a failed stage does not stop the others" [ "$(summary)" = $'fuzz passed\nunit failed\npackages skipped' ]
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
