@@ -160,7 +160,7 @@ test('bad input: the error names what was wrong and nothing changes', async () =
   ];
   for (const [options, Type, message] of bad) await assert.rejects(createCore(options), (e) => e instanceof Type && message.test(e.message), JSON.stringify(options));
   await assert.rejects(createView({}), TypeError);
-  await assert.rejects(createView(null), /needs a <canvas> element, not null/);
+  await assert.rejects(createView(null), /needs a <canvas> element, not \[object Null\]/);
 
   const view = await createCore();
   view.resize(100, 100);

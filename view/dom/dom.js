@@ -7,7 +7,6 @@ import { createCore, MOD } from './core.js';
 const HOLD_MS = 500; // the core's long press; a timer asks it then, as no event comes
 const BUTTON_BITS = [1, 4, 2, 8, 16]; // PointerEvent.button to its bit in .buttons
 
-const describe = (v) => (v === null ? 'null' : typeof v !== 'object' ? typeof v : v.tagName ? `<${v.tagName.toLowerCase()}>` : v.constructor?.name ?? 'an object');
 // Capture is a nicety: a pointer the engine does not know (an event made by
 // script) cannot be captured, and its gesture still goes on.
 function capture(canvas, e) {
@@ -26,16 +25,23 @@ const modsOf = (e) => (e.shiftKey ? MOD.SHIFT : 0) | (e.ctrlKey ? MOD.CTRL : 0) 
  */
 export async function createView(canvas, options = {}) {
   if (!canvas || canvas.tagName !== 'CANVAS' || typeof canvas.addEventListener !== 'function')
-    throw new TypeError(`viewkit: createView needs a <canvas> element, not ${describe(canvas)}`);
+    throw new TypeError(`viewkit: createView needs a <canvas> element, not ${Object.prototype.toString.call(canvas)}`);
   const view = await createCore(options); // checks the options before anything is added
   const touchOn = options.touch !== false;
   const wheelOn = !!options.wheelZoom;
 
-  // The canvas's CSS size, from the last resize: pointer offsets are CSS
-  // pixels, the core wants drawing-buffer ones.
-  let cssWidth = 0, cssHeight = 0;
-  const x = (e) => (cssWidth > 0 ? (e.offsetX * canvas.width) / cssWidth : e.offsetX);
-  const y = (e) => (cssHeight > 0 ? (e.offsetY * canvas.height) / cssHeight : e.offsetY);
+  // Pointer positions are CSS pixels from the viewport's corner, the core
+  // wants drawing-buffer pixels from the canvas's: the canvas's place is
+  // read when a press begins (a drag does not move it), its CSS size at
+  // every resize; moves then cost no layout query (offsetX would).
+  let cssWidth = 0, cssHeight = 0, left = 0, top = 0;
+  const place = () => {
+    const r = canvas.getBoundingClientRect();
+    left = r.left + canvas.clientLeft;
+    top = r.top + canvas.clientTop;
+  };
+  const x = (e) => ((e.clientX - left) * canvas.width) / (cssWidth || 1);
+  const y = (e) => ((e.clientY - top) * canvas.height) / (cssHeight || 1);
 
   // The drawing buffer follows the canvas's size in device pixels.
   function resize(width, height) {
@@ -87,6 +93,7 @@ export async function createView(canvas, options = {}) {
     if (!holdTimer) view.tick(performance.now());
   }
   function fingerDown(e) {
+    if (fingers === 0) place();
     if (!view.touch(e.pointerId, 'down', x(e), y(e), performance.now())) return;
     capture(canvas, e);
     if (fingers++ === 0) {
@@ -109,6 +116,7 @@ export async function createView(canvas, options = {}) {
       if (touchOn) fingerDown(e);
       return;
     }
+    place();
     view.button(e.button, true, x(e), y(e), modsOf(e));
     capture(canvas, e);
   }
@@ -142,6 +150,7 @@ export async function createView(canvas, options = {}) {
   // Notches from the wheel's units: a line is a third of a notch, a page
   // one, and 100 pixels one (a wheel's step in Chromium and WebKit).
   function onWheel(e) {
+    place(); // one event a notch: no drag to rely on
     const unit = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 1 : 100;
     if (view.wheel(-e.deltaY / unit, x(e), y(e))) e.preventDefault();
   }

@@ -17,9 +17,11 @@ const PHASES = new Map([['down', 0], ['move', 1], ['up', 2], ['cancel', 3]]);
 /** Modifier bits for the event methods, as the core's VIEW_MOD_*. */
 export const MOD = Object.freeze({ SHIFT: 1, CTRL: 2, ALT: 4 });
 
-// The module's scratch space, in bytes: a matrix, a pose, a ViewCoreDesc
-// (seven floats) and a pose text (VIEW_POSE_TEXT_SIZE).
-const MATRIX = 0, POSE_AT = 64, DESC = 112, TEXT = 144, TEXT_SIZE = 192, SCRATCH = TEXT + TEXT_SIZE;
+// The module's scratch space, in bytes: both matrices, a pose, a
+// ViewCoreDesc (seven floats) and a pose text (VIEW_POSE_TEXT_SIZE).
+const MATRICES = 0, POSE_AT = 128, DESC = 176, TEXT = 208, TEXT_SIZE = 192, SCRATCH = TEXT + TEXT_SIZE;
+// What viewkitSettle (settle.c) returns.
+const CHANGED = 1, QUIT = 2, MENU = 4;
 
 let loading = null;
 
@@ -30,7 +32,8 @@ function load() {
       c._initialize();
       const at = c.calloc(1, SCRATCH);
       const { buffer } = c.memory;
-      return { c, at, f32: new Float32Array(buffer), u8: new Uint8Array(buffer), matrix: new Float32Array(buffer, at + MATRIX, 16) };
+      return { c, at, f32: new Float32Array(buffer), u8: new Uint8Array(buffer),
+        matrices: [new Float32Array(buffer, at + MATRICES, 16), new Float32Array(buffer, at + MATRICES + 64, 16)] };
     })
     .catch((e) => {
       loading = null; // a later call tries again
@@ -110,7 +113,7 @@ export async function createCore(options = {}) {
 }
 
 function makeCore(m, s) {
-  const { c, f32, u8, at, matrix } = m;
+  const { c, f32, u8, at, matrices } = m;
   const poseIndex = (at + POSE_AT) >> 2;
   f32.set(s.box, (at + DESC) >> 2);
   f32[((at + DESC) >> 2) + 6] = s.panFactor;
@@ -159,18 +162,13 @@ function makeCore(m, s) {
   }
 
   function update() {
-    const quit = c.viewCoreQuitRequested(view);
-    if (quit) c.viewCoreClearQuit(view); // each Escape tells the page once
-    const menu = c.viewCoreMenuRequested(view);
-    if (menu) c.viewCoreClearMenu(view);
-    if (!c.viewCoreTakeChanged(view)) return;
-    c.viewCoreModelview(view, at + MATRIX);
-    modelview.set(matrix);
-    c.viewCoreProjection(view, at + MATRIX);
-    projection.set(matrix);
+    const settled = c.viewkitSettle(view, at + MATRICES);
+    if (!(settled & CHANGED)) return;
+    modelview.set(matrices[0]);
+    projection.set(matrices[1]);
     notify(listeners.changes);
-    if (quit) notify(listeners.quits);
-    if (menu) notify(listeners.menus);
+    if (settled & QUIT) notify(listeners.quits);
+    if (settled & MENU) notify(listeners.menus);
   }
   function notify(list) {
     for (let i = 0; i < list.length; i++) list[i](api);

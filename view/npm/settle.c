@@ -1,0 +1,28 @@
+/* What the JavaScript asks the core after every event, in one call from
+ * JavaScript into the WebAssembly instead of five: whether Escape or a long
+ * press asked for something (each cleared, so the page hears of it once),
+ * and, when anything a picture shows changed, both matrices. */
+#include "viewkit/core.h"
+
+enum { SETTLED_CHANGED = 1, SETTLED_QUIT = 2, SETTLED_MENU = 4 };
+
+/* matrices: 32 floats, the model-view then the projection.  Returns the
+ * SETTLED_* bits. */
+int viewkitSettle(ViewCore *view, float *matrices);
+
+int viewkitSettle(ViewCore *view, float *matrices)
+{
+    int settled = 0;
+    if (viewCoreQuitRequested(view)) {
+        viewCoreClearQuit(view);
+        settled |= SETTLED_QUIT;
+    }
+    if (viewCoreMenuRequested(view)) {
+        viewCoreClearMenu(view);
+        settled |= SETTLED_MENU;
+    }
+    if (!viewCoreTakeChanged(view)) return settled;
+    viewCoreModelview(view, matrices);
+    viewCoreProjection(view, matrices + 16);
+    return settled | SETTLED_CHANGED;
+}
