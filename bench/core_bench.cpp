@@ -1,5 +1,6 @@
-// The core's cost per event and per matrix request, beside what the GLUT
-// kit's frame costs in GL: glPushMatrix, viewApplyMouseTransform,
+// The core's cost per event, per action (turn, pan, zoom, wheel, touch,
+// pose put back, pose text written and read) and per matrix request,
+// beside what the GLUT kit's frame costs in GL: glPushMatrix, viewApplyMouseTransform,
 // viewApplyKeyRotations, glPopMatrix.  Built twice: core_bench_mesa runs the
 // kit's GL calls in a real Mesa context (a freeglut window, on Xvfb under
 // bench/run.sh) and also times the core's model-view handed to GL with
@@ -119,6 +120,118 @@ void coreResize(benchmark::State &state)
     viewCoreDestroy(view);
 }
 BENCHMARK(coreResize);
+
+// The actions, each alternating two values so the pose stays put.
+void coreRotate(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    float degrees = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreRotate(view, VIEW_AXIS_DRAG_Y, degrees));
+        degrees = -degrees;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreRotate);
+
+void corePan(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    float dx = 5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCorePan(view, dx, dx));
+        dx = -dx;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(corePan);
+
+void coreZoom(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    float factor = 2; // and 0.5: exact in binary, so the scale comes back bit for bit
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreZoom(view, factor));
+        factor = 1 / factor;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreZoom);
+
+void coreWheel(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    viewCoreSetWheelZoom(view, 1.1f);
+    float notches = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreWheel(view, notches, 100, 100));
+        notches = -notches;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreWheel);
+
+// A touch move: one finger turning, or one of two pinching and panning.
+void coreTouchMove(benchmark::State &state, int fingers)
+{
+    ViewCore *view = sizedView();
+    viewCoreSetTouch(view, 1);
+    viewCoreTouch(view, 1, VIEW_TOUCH_DOWN, 100, 100, 0);
+    if (fingers == 2) viewCoreTouch(view, 2, VIEW_TOUCH_DOWN, 300, 100, 0);
+    viewCoreTouch(view, 1, VIEW_TOUCH_MOVE, 130, 100, 10); // past the slop
+    float x = 100;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreTouch(view, 1, VIEW_TOUCH_MOVE, x, 100, 20));
+        x = x == 100 ? 105 : 100;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK_CAPTURE(coreTouchMove, one_finger_turn, 1);
+BENCHMARK_CAPTURE(coreTouchMove, two_finger_pinch_pan, 2);
+
+void coreSetPose(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    ViewPose pose;
+    viewCoreGetPose(view, &pose);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreSetPose(view, &pose));
+        benchmark::DoNotOptimize(viewCoreGetPose(view, &pose));
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(coreSetPose);
+
+// The mid-session pose as text and back.
+void corePoseFormat(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    ViewPose pose;
+    viewCoreGetPose(view, &pose);
+    char text[VIEW_POSE_TEXT_SIZE];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewPoseFormat(&pose, text, sizeof text));
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(text);
+    viewCoreDestroy(view);
+}
+BENCHMARK(corePoseFormat);
+
+void corePoseParse(benchmark::State &state)
+{
+    ViewCore *view = sizedView();
+    ViewPose pose;
+    viewCoreGetPose(view, &pose);
+    char text[VIEW_POSE_TEXT_SIZE];
+    viewPoseFormat(&pose, text, sizeof text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewPoseParse(text, &pose));
+        benchmark::ClobberMemory();
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(corePoseParse);
 
 // One matrix request: the model-view or the projection.
 void coreMatrix(benchmark::State &state, void (*request)(const ViewCore *, float *))
