@@ -3,7 +3,6 @@
 // as it was.
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cfloat>
 #include <clocale>
@@ -12,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core_check.h"
 #include "pose_check.h"
@@ -136,9 +137,8 @@ class CommaLocale : public ::testing::Test
         std::setlocale(LC_ALL, "C");
         if (!dir.empty()) {
             unsetenv("LOCPATH");
-            const std::string rm = dir + "/de_DE.UTF-8";
-            removeTree(rm);
-            rmdir(dir.c_str());
+            std::error_code ignored; // a scratch directory left behind harms nothing
+            std::filesystem::remove_all(dir, ignored);
         }
     }
 
@@ -155,14 +155,6 @@ class CommaLocale : public ::testing::Test
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
         setenv("LOCPATH", dir.c_str(), 1);
         return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-
-    // localedef writes plain files into one directory.
-    static void removeTree(const std::string &path)
-    {
-        const char *argv[] = {"rm", "-rf", "--", path.c_str(), nullptr};
-        pid_t pid;
-        if (posix_spawnp(&pid, "rm", nullptr, nullptr, const_cast<char **>(argv), environ) == 0) waitpid(pid, nullptr, 0);
     }
 
     std::string dir;
