@@ -4,36 +4,43 @@
 #   bash scripts/test.sh                  every stage
 #   bash scripts/test.sh unit browsers    only those (and only their packages)
 #   bash scripts/test.sh --list           the stages
-# Stages run in two lanes side by side: a lane runs its stages one after
-# another, in the table's order, each in a build folder of its own, so CPU
-# work in one lane fills the time the other spends waiting (on apt, Wine,
-# X servers, browsers).  A stage's output goes to build/test-logs/NAME.log
-# and is printed, with the stage's time, when it ends; a failed stage does
-# not stop the others.  The summary lists every stage: passed, failed or
-# skipped (exit status 77: the package stage without root), with its time.
+# Two stages run at a time, each in a build folder of its own, so one's
+# compiling fills the time the other spends waiting (on apt, Wine, X
+# servers, browsers): whenever one ends, the first stage of the table that
+# is ready starts (its packages in, the stages it comes after ended).  A
+# stage's output goes to build/test-logs/NAME.log and is printed, with the
+# stage's time, when it ends; a failed stage does not stop the others.  The
+# summary lists every stage: passed, failed or skipped (exit status 77: the
+# package stage without root), with its time.
 # Exit status: 0 when no stage failed, 1 when one did (or packages could not
 # be installed), 2 for an unknown stage name.
-# The packages of every selected stage install in the background, stage by
-# stage in the order the lanes need them; each stage starts once its own are
-# in.  TEST_SERIAL=1 runs every stage in one lane.  TEST_DRY_RUN=1 installs
-# and runs nothing: it prints what each stage would install and run, and
-# TEST_DRY_RUN="unit=1 packages=77" makes those stages end with that status.
+# The packages of the selected stages install stage by stage in the table's
+# order: the first stage's in the foreground, the others' in the background.
+# TEST_SERIAL=1 runs one stage at a time.  TEST_LOGS=DIR keeps the logs
+# there.  TEST_DRY_RUN=1 installs and runs nothing, and writes what each
+# stage would install to the logs' apt.log and when each would start and end
+# to their events; TEST_DRY_RUN="unit=1 packages=77 ctest=0/2" makes those
+# stages end with that status (after that many seconds; else half a second).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 # ---- The stages ---------------------------------------------------------------
-# To add one: a `stage` line (name, lane, scripts/deps.sh groups, title) and
-# a function stage_NAME that runs it (under set -e; exit 77 to skip).  The
-# table's order is the summary's and, within a lane, the running order.
-names=() lanes=() needs=() titles=()
-stage() { names+=("$1"); lanes+=("$2"); needs+=("$3"); titles+=("$4"); }
-#     name      lane  packages (deps.sh groups)           title
-stage fuzz      1     "run unit"                          "short fuzz runs (clang, libFuzzer, ASan+UBSan)"
-stage unit      1     "run unit adapters"                 "unit tests under ASan, UBSan and LSan"
-stage ctest     1     "run unit desktop adapters wayland" "all tests, warnings as errors"
-stage windows   2     "windows wine"                      "the Windows build under Wine"
-stage packages  1     "run debs"                          "the Debian packages, installed and purged (as root)"
-stage browsers  2     "web browsers"                      "the WebAssembly builds in the browsers"
+# To add one: a `stage` line and a function stage_NAME that runs it (under
+# set -e; exit 77 to skip).  The columns: the name; the scripts/deps.sh
+# groups it needs; the stages it must come after, if selected, ("apt": every
+# selected stage's packages in; "-": none), all earlier in the table; its
+# title.  The table's order is the summary's and the order stages start in.
+names=() needs=() afters=() titles=()
+stage() { names+=("$1"); needs+=("$2"); afters+=("$3"); titles+=("$4"); }
+#     name      packages (deps.sh groups)            after        title
+stage fuzz      "run unit"                           -            "short fuzz runs (clang, libFuzzer, ASan+UBSan)"
+stage unit      "run unit adapters"                  -            "unit tests under ASan, UBSan and LSan"
+stage ctest     "run unit desktop adapters wayland"  -            "all tests, warnings as errors"
+stage windows   "windows wine"                       -            "the Windows build under Wine"
+# It puts the kit in /usr, where ctest's builds outside the tree must not
+# find it, and compares the machine's packages before and after.
+stage packages  "run debs"                           "ctest apt"  "the Debian packages, installed and purged (as root)"
+stage browsers  "web browsers"                       -            "the WebAssembly builds in the browsers"
 
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -60,10 +67,6 @@ stage_windows() {
     bash tests/windows/wine_test.sh
 }
 stage_packages() {
-    # It compares the machine's packages before and after, and puts the kit
-    # in /usr, where stage ctest's outside-the-tree builds must not find it:
-    # it shares ctest's lane, after it, and waits for every install.
-    wait_for_all_packages
     bash tests/packages/install_test.sh
 }
 stage_browsers() {
@@ -98,16 +101,22 @@ chosen=()
 for i in "${!names[@]}"; do
     if [ $# -eq 0 ] || [ -n "${selected[$i]:-}" ]; then chosen+=("$i"); fi
 done
-if [ -n "${TEST_SERIAL:-}" ]; then
-    for i in "${chosen[@]}"; do lanes[i]=1; done
-fi
-used_lanes=$(for i in "${chosen[@]}"; do echo "${lanes[$i]}"; done | sort -un)
+for i in "${!names[@]}"; do
+    for after in ${afters[$i]}; do
+        [ "$after" = - ] || [ "$after" = apt ] && continue
+        found=
+        for ((j = 0; j < i; j++)); do [ "${names[$j]}" = "$after" ] && found=1; done
+        [ -n "$found" ] || { echo "test.sh: stage ${names[$i]} comes after '$after', no earlier stage" >&2; exit 2; }
+    done
+done
+slots=2
+[ -z "${TEST_SERIAL:-}" ] || slots=1
 
 # ---- Logs, times and results ------------------------------------------------------
 logs=${TEST_LOGS:-build/test-logs}
 mkdir -p "$logs"
 for i in "${chosen[@]}"; do rm -f "$logs/${names[$i]}".{log,result,cpu,apt}; done
-rm -f "$logs"/apt.{done,log}
+rm -f "$logs"/apt.{done,log} "$logs/events"
 dry=${TEST_DRY_RUN:-}
 
 human() {
@@ -157,29 +166,23 @@ installer=$!
 # Never leave apt half-way: an interrupted run still waits for it.
 trap 'wait "$installer" 2>/dev/null' EXIT
 
-wait_for_file() { # FILE: bounded, as apt on a slow mirror may take long
-    local began=$SECONDS
-    while [ ! -e "$1" ]; do
-        [ $((SECONDS - began)) -lt 3600 ] || { echo "test.sh: gave up waiting for $1" >&2; return 1; }
-        sleep 0.2
-    done
-}
-wait_for_all_packages() {
-    wait_for_file "$logs/apt.done"
-}
-
 # ---- Running -------------------------------------------------------------------------
 run_stage() { # STAGE_INDEX LIVE: runs it, prints its output and time, writes its result
-    local i=$1 live=$2 name=${names[$1]} log=$logs/${names[$1]}.log began status result seconds cpu
+    local i=$1 live=$2 name=${names[$1]} log=$logs/${names[$1]}.log began status result seconds cpu spec
     began=$SECONDS
-    if ! wait_for_file "$logs/$name.apt" || [ "$(cat "$logs/$name.apt")" != 0 ]; then
+    if [ "$(cat "$logs/$name.apt")" != 0 ]; then
         { echo "test.sh: the packages of stage $name could not be installed:"; cat "$logs/apt.log"; } >"$log"
         status=1
     elif [ -n "$dry" ]; then
-        # shellcheck disable=SC2086 # NAME=STATUS words
-        status=$(printf '%s\n' $dry | sed -n "s/^$name=//p")
-        echo "run: $name (packages: ${needs[$i]})" >"$log"
+        # shellcheck disable=SC2086 # NAME=STATUS[/SECONDS] words
+        spec=$(printf '%s\n' $dry | sed -n "s/^$name=//p")
+        status=${spec%%/*}
         status=${status:-0}
+        echo "run: $name (packages: ${needs[$i]})" >"$log"
+        # Long enough for stages to overlap, as real ones do.
+        echo "start $name" >>"$logs/events"
+        sleep "$([[ $spec == */* ]] && echo "${spec#*/}" || echo 0.5)"
+        echo "end $name" >>"$logs/events"
     else
         echo "== $name: ${titles[$i]} (started; output in $log)" | say
         if [ "$live" = 1 ]; then
@@ -203,22 +206,40 @@ run_stage() { # STAGE_INDEX LIVE: runs it, prints its output and time, writes it
         echo "== $name $result in $(human "$seconds") (CPU $(human "$cpu"))"
     } | say
 }
-run_lane() { # LANE LIVE
-    local i
-    for i in "${chosen[@]}"; do
-        [ "${lanes[$i]}" = "$1" ] && run_stage "$i" "$2"
+ready() { # STAGE_INDEX: its packages in, the stages it comes after ended
+    local after j
+    [ -e "$logs/${names[$1]}.apt" ] || return 1
+    for after in ${afters[$1]}; do
+        case "$after" in
+            -) ;;
+            apt) [ -e "$logs/apt.done" ] || return 1 ;;
+            *) for j in "${chosen[@]}"; do
+                   [ "${names[$j]}" != "$after" ] || [ -e "$logs/$after.result" ] || return 1
+               done ;;
+        esac
     done
-    return 0
 }
 
 live=0
-[ "$(echo "$used_lanes" | wc -w)" -eq 1 ] && live=1
-lane_pids=()
-for lane in $used_lanes; do
-    run_lane "$lane" "$live" &
-    lane_pids+=($!)
+[ "$slots" -eq 1 ] || [ "${#chosen[@]}" -eq 1 ] && live=1
+pending=("${chosen[@]}") running=()
+while [ $((${#pending[@]} + ${#running[@]})) -gt 0 ]; do
+    still=()
+    for i in "${running[@]}"; do [ -e "$logs/${names[$i]}.result" ] || still+=("$i"); done
+    running=("${still[@]}")
+    waiting=()
+    for i in "${pending[@]}"; do
+        if [ "${#running[@]}" -lt "$slots" ] && ready "$i"; then
+            run_stage "$i" "$live" &
+            running+=("$i")
+        else
+            waiting+=("$i")
+        fi
+    done
+    pending=("${waiting[@]}")
+    sleep 0.2
 done
-wait "${lane_pids[@]}"
+wait
 
 # ---- Summary -------------------------------------------------------------------------
 failed=0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command's stage runner, dry (TEST_DRY_RUN: nothing installed or
-# run): an unknown stage name, a selection, every stage, and how failed and
-# skipped stages end the command.  Usage: test_sh_test.sh SOURCE_DIR
+# run, each stage half a second): an unknown stage name, a selection, every
+# stage, how many run at once and in what order, and how failed and skipped
+# stages end the command.  Usage: test_sh_test.sh SOURCE_DIR
 set -euo pipefail
 src=$1
 work=$(mktemp -d)
@@ -20,6 +21,9 @@ dry() { # DRY_RUN_VALUE ARGS...
     status=0
     out=$(TEST_LOGS=$logs TEST_DRY_RUN=$value bash "$src/scripts/test.sh" "$@" 2>&1) || status=$?
 }
+# Most stages running at once, from the start and end events.
+most_at_once() { awk '$1 == "start" { n++; if (n > most) most = n } $1 == "end" { n-- } END { print most }' "$logs/events"; }
+line_of() { grep -n "^$1\$" "$logs/events" | cut -d: -f1; }
 summary() { sed -n '/^== summary/,$p' <<<"$out" | tail -n +2 | awk '{print $1, $2}'; }
 
 listing=$(bash "$src/scripts/test.sh" --list | tail -n +2)
@@ -44,6 +48,17 @@ check "no stage named: all run" [ "$(grep -c '^run: ' <<<"$out")" -eq "${#all[@]
 check "no stage named: summary of all, in the table's order" \
     [ "$(summary | awk '{print $1}')" = "$(printf '%s\n' "${all[@]}")" ]
 check "every stage's time as it ends" [ "$(grep -cE '^== [a-z0-9_-]+ passed in [0-9]+ s' <<<"$out")" -eq "${#all[@]}" ]
+check "two stages at a time, not more (got $(most_at_once))" [ "$(most_at_once)" -eq 2 ]
+
+# ctest outlasting windows frees a slot packages must not take.
+dry "ctest=0/2"
+check "packages starts only after ctest ends" [ "$(line_of "start packages")" -gt "$(line_of "end ctest")" ]
+check "a free slot goes to the next ready stage" [ "$(line_of "start browsers")" -lt "$(line_of "end ctest")" ]
+
+TEST_SERIAL=1 dry 1
+check "TEST_SERIAL=1: one stage at a time (got $(most_at_once))" [ "$(most_at_once)" -eq 1 ]
+check "TEST_SERIAL=1: in the table's order" \
+    [ "$(awk '$1 == "start" {print $2}' "$logs/events")" = "$(printf '%s\n' "${all[@]}")" ]
 
 dry "packages=77" packages unit
 check "a skipped stage (77) leaves the status 0 (got $status)" [ "$status" -eq 0 ]
