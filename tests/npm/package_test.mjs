@@ -184,6 +184,21 @@ test('bad input: the error names what was wrong and nothing changes', async () =
   assert.equal(view.button(0, true, 1, 1, MOD.SHIFT), false);
 });
 
+test('bindings turned off leave their input to the page', async () => {
+  const view = await createCore({ bindings: { letters: false, drags: false, escape: false } });
+  view.resize(100, 100);
+  let quits = 0;
+  view.onQuit(() => quits++);
+  assert.equal(view.key('x'), false);
+  assert.equal(view.button(0, true, 10, 10, MOD.SHIFT), false);
+  view.motion(50, 50);
+  assert.equal(view.key('Escape'), false);
+  assert.equal(quits, 0);
+  assert.equal(view.key('ArrowLeft'), true); // arrows stay on
+  assert.equal(view.poseText, 'pose1 rx=0 ry=0 rz=0 kx=0 ky=-1 kz=0 px=0 py=0 s=1');
+  view.destroy();
+});
+
 test('views are independent, and many come and go in the fixed memory', async () => {
   const a = await createCore(), b = await createCore();
   a.rotate('y', 30);

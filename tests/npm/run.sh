@@ -15,9 +15,9 @@ echo "== the package =="
 tarball=$(bash scripts/build-npm.sh build | tail -n 1)
 tar tzvf "$tarball"
 
-echo "== the native driver =="
+echo "== the native driver, under ASan and UBSan =="
 cmake -S . -B build/h24-native -DVIEWKIT_NPM=ON -DBUILD_TESTING=OFF -DVIEWKIT_VIEWER=OFF -DVIEWKIT_GLUT=OFF \
-    -DVIEWKIT_GLFW=OFF -DVIEWKIT_SDL2=OFF -DVIEWKIT_INSTALL=OFF -DVIEWKIT_STRICT_WARNINGS=ON >/dev/null
+    -DVIEWKIT_GLFW=OFF -DVIEWKIT_SDL2=OFF -DVIEWKIT_INSTALL=OFF -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON >/dev/null
 cmake --build build/h24-native --target viewkit_npm_driver -j2 >/dev/null
 
 source tests/npm/node18.sh
