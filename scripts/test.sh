@@ -48,7 +48,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=
 stage_fuzz() {
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIEWKIT_STRICT_WARNINGS=ON \
         -DVIEWKIT_SANITIZE=ON -DVIEWKIT_BUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
-    cmake --build build/fuzz -j"$jobs" --target event_fuzzer core_fuzzer
+    # Every fuzzer the build defines (its tests run each), not the rest.
+    local fuzzers
+    mapfile -t fuzzers < <(cmake --build build/fuzz --target help | sed -n 's/^\.\.\. \([a-z0-9_]*_fuzzer\)$/\1/p')
+    [ "${#fuzzers[@]}" -gt 0 ] || { echo "test.sh: build/fuzz defines no *_fuzzer target" >&2; return 1; }
+    cmake --build build/fuzz -j"$jobs" --target "${fuzzers[@]}"
     ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
 }
 stage_unit() {
