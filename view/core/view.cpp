@@ -49,15 +49,16 @@ void viewCoreSetVolume(ViewCore *view, float left, float right, float bottom, fl
 {
     if (!view) return;
     ViewState *s = &view->state;
-    const double box[6] = {left, right, bottom, top, zNear, zFar};
-    const double old[6] = {s->left, s->right, s->bottom, s->top, s->zNear, s->zFar};
-    if (memcmp(box, old, sizeof box) != 0) view->changed = 1;
-    s->left = box[0];
-    s->right = box[1];
-    s->bottom = box[2];
-    s->top = box[3];
-    s->zNear = box[4];
-    s->zFar = box[5];
+    float before[16], after[16];
+    viewCoreProjection(view, before);
+    s->left = left;
+    s->right = right;
+    s->bottom = bottom;
+    s->top = top;
+    s->zNear = zNear;
+    s->zFar = zFar;
+    viewCoreProjection(view, after);
+    if (memcmp(before, after, sizeof after) != 0) view->changed = 1;
 }
 
 void viewCoreSetPanFactor(ViewCore *view, float factor)

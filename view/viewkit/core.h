@@ -262,14 +262,16 @@ VIEWKIT_API int viewCoreButton(ViewCore *view, int button, int action, int x, in
 VIEWKIT_API int viewCoreMotion(ViewCore *view, int x, int y);
 /* A character typed: x X y Y z Z turn; Escape (27) sets the quit request;
  * Enter (13) with Shift is taken and changes nothing; anything else is not
- * the kit's.  Every call also sets the mode a running drag uses. */
+ * the kit's.  Every call also sets the mode a running drag uses, except one
+ * whose binding group is off (viewCoreSetBindings): that changes nothing. */
 VIEWKIT_API int viewCoreChar(ViewCore *view, unsigned int ch, int mods);
 /* A key pressed: VIEW_KEY_* turn 1 degree (10 with Alt) or, with Ctrl, snap
  * to a preset (Right: 180 about y, Down: 180 about x, Page Up: 180 about z,
  * the others: facing front), clearing the drag rotations and keeping pan and
  * zoom; with Shift, Shift+Ctrl or Ctrl+Alt they are taken and change
  * nothing.  Any other key (pass 0 for keys with no VIEW_KEY_ name) is not
- * the kit's, but still sets the mode a running drag uses. */
+ * the kit's, but still sets the mode a running drag uses; a key whose
+ * binding group is off changes nothing (viewCoreSetBindings). */
 VIEWKIT_API int viewCoreKey(ViewCore *view, int key, int mods);
 /* 1 once Escape has been typed: the host decides how to end. */
 VIEWKIT_API int viewCoreQuitRequested(const ViewCore *view);
@@ -334,8 +336,8 @@ VIEWKIT_API const char *viewPoseErrorMessage(int code);
 VIEWKIT_API int viewCoreRotate(ViewCore *view, int axis, float degrees);
 /* Moves the scene dx, dy drawing-buffer pixels (y downwards), as an Alt drag
  * of that many pixels would, with the current viewport and projection.
- * Refused: a non-finite amount, no drawing area yet, or a pan past the
- * float range. */
+ * Refused: a non-finite amount, no drawing area yet (neither a size nor a
+ * viewport given, or a minimised window), or a pan past the float range. */
 VIEWKIT_API int viewCorePan(ViewCore *view, float dx, float dy);
 /* Multiplies the scale by factor (above 1 enlarges), then clamps it to the
  * zoom limits.  Refused: a factor that is not positive and finite, or a
@@ -345,7 +347,8 @@ VIEWKIT_API int viewCoreZoom(ViewCore *view, float factor);
 /* ---- wheel ---- */
 
 /* Turns the wheel on: each notch away from the user multiplies the scale by
- * factorPerNotch (1.1, say; below 1 reverses it), about the view's centre.
+ * factorPerNotch (1.1, say; below 1 reverses it), about the scene's origin
+ * where the pan has put it, as the Ctrl drag does.
  * 0 turns it off again, as it is at creation.  Refused: negative, NaN or
  * infinite. */
 VIEWKIT_API int viewCoreSetWheelZoom(ViewCore *view, float factorPerNotch);
@@ -412,7 +415,8 @@ VIEWKIT_API int viewCoreTakeChanged(ViewCore *view);
 VIEWKIT_API int viewCoreSetBindings(ViewCore *view, int groups);
 VIEWKIT_API int viewCoreBindings(const ViewCore *view);
 /* Clamps the scale to min .. max from now on, the current one included;
- * max may be infinite.  0 < min <= max; at creation there is no limit. */
+ * max may be infinite.  min must be positive and normal (at least FLT_MIN),
+ * and min <= max; at creation there is no limit. */
 VIEWKIT_API int viewCoreSetZoomLimits(ViewCore *view, float min, float max);
 /* Forgets the quit request, for a host that cancelled the close. */
 VIEWKIT_API void viewCoreClearQuit(ViewCore *view);
