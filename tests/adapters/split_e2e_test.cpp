@@ -16,7 +16,28 @@
 namespace
 {
 
-const Frame LEFT = {160, 160, 160}, RIGHT = {160, 480, 160};
+// Each half on its own, 320 x 320: the box's -1..1 square fills it.
+const Frame HALF = {160, 160, 160};
+
+Picture half(const Picture &p, int which)
+{
+    Picture out;
+    if (p.width != 640) return out;
+    out.width = 320, out.height = p.height;
+    for (int y = 0; y < p.height; y++)
+        for (int x = 0; x < 320; x++)
+            out.pixels.push_back(p.at(which * 320 + x, y));
+    return out;
+}
+
+// Both halves as the geometry puts them: the left one turned (0 for not),
+// the right one always facing front.
+::testing::AssertionResult shows(const Picture &p, double leftDegrees, double leftScale = 1)
+{
+    ::testing::AssertionResult r = leftDegrees != 0 ? showsTurnedAboutY(half(p, 0), HALF, leftDegrees)
+                                                    : showsFrontFace(half(p, 0), HALF, leftScale);
+    return r ? showsFrontFace(half(p, 1), HALF) : r;
+}
 
 class SplitWindow : public ::testing::Test
 {
@@ -26,9 +47,8 @@ class SplitWindow : public ::testing::Test
         viewer = std::make_unique<Viewer>(privateDisplay(), std::vector<std::string>{SPLIT_PATH}, "GLFW split");
         ASSERT_TRUE(viewer->started()) << "no window";
         viewer->move(320, 300); // focus follows the pointer
-        ASSERT_TRUE(viewer->waitFor(
-            [](const Picture &p) { return showsFrontFace(p, LEFT) && showsFrontFace(p, RIGHT); }, &start))
-            << "no first picture of both halves";
+        ASSERT_TRUE(viewer->waitFor([](const Picture &p) { return bool(shows(p, 0)); }, &start))
+            << "no first picture of both halves: " << shows(start, 0).message();
     }
     Picture grab() { return viewer->grab(); }
     void wheelUp(int x, int y)
@@ -45,13 +65,8 @@ TEST_F(SplitWindow, ADragTurnsOnlyTheHalfItBeganIn)
 {
     viewer->drag(440, 160, 470, 160, {"Shift_L"}); // the right half: not the view's
     viewer->drag(140, 160, 170, 160, {"Shift_L"});
-    const Picture p = await([&] { return grab(); },
-                            [](const Picture &q) {
-                                ::testing::AssertionResult r = showsTurnedAboutY(q, LEFT, 30);
-                                return r ? showsFrontFace(q, RIGHT) : r;
-                            },
-                            "the left half turned by 30 degrees, the right as it was");
-    EXPECT_TRUE(showsTurnedAboutY(p, LEFT, 30));
+    await([&] { return grab(); }, [](const Picture &q) { return shows(q, 30); },
+          "the left half turned by 30 degrees, the right as it was");
 }
 
 // One notch at 1.1 a notch: the left face 160 * 1.1 = 176 pixels wide.
@@ -59,11 +74,7 @@ TEST_F(SplitWindow, TheWheelZoomsOnlyInTheViewsHalf)
 {
     wheelUp(480, 160);
     wheelUp(160, 160);
-    await([&] { return grab(); },
-          [](const Picture &q) {
-              ::testing::AssertionResult r = showsFrontFace(q, LEFT, 1.1);
-              return r ? showsFrontFace(q, RIGHT) : r;
-          },
+    await([&] { return grab(); }, [](const Picture &q) { return shows(q, 0, 1.1); },
           "the left half zoomed by 1.1 once, the right as it was");
 }
 
