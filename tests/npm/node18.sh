@@ -2,7 +2,7 @@
 # Sourced: node18 ROOT sets NODE18 to a command running Debian 12's Node 18,
 # the one the package's users have: `node` itself when it is 18, else
 # Debian's nodejs and libnode108 unpacked (not installed) into
-# ROOT/build/h24-node18, run with their own library path.  Its modules
+# ROOT/build/node18, run with their own library path.  Its modules
 # (acorn, cjs-module-lexer, undici) come from scripts/deps.sh node18.
 node18() {
     local root=$1 dir
@@ -10,7 +10,7 @@ node18() {
         NODE18=(node)
         return
     fi
-    dir=$root/build/h24-node18
+    dir=$root/build/node18
     if [ ! -x "$dir/root/usr/bin/node" ]; then
         bash "$root/scripts/deps.sh" node18 >&2
         local version

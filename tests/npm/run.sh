@@ -16,23 +16,23 @@ tarball=$(bash scripts/build-npm.sh build | tail -n 1)
 tar tzvf "$tarball"
 
 echo "== the native driver, under ASan and UBSan =="
-cmake -S . -B build/h24-native -DVIEWKIT_NPM=ON -DBUILD_TESTING=OFF -DVIEWKIT_VIEWER=OFF -DVIEWKIT_GLUT=OFF \
+cmake -S . -B build/npm-native -DVIEWKIT_NPM=ON -DBUILD_TESTING=OFF -DVIEWKIT_VIEWER=OFF -DVIEWKIT_GLUT=OFF \
     -DVIEWKIT_GLFW=OFF -DVIEWKIT_SDL2=OFF -DVIEWKIT_INSTALL=OFF -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON >/dev/null
-cmake --build build/h24-native --target viewkit_npm_driver -j2 >/dev/null
+cmake --build build/npm-native --target viewkit_npm_driver -j2 >/dev/null
 
 source tests/npm/node18.sh
 node18 "$root"
 echo "== under $("${NODE18[@]}" --version) =="
 
 # An empty folder and the tarball alone: no registry, no cache needed.
-app=$(mktemp -d "$root/build/h24-npm-app.XXXXXX")
+app=$(mktemp -d "$root/build/npm-app.XXXXXX")
 trap 'rm -rf "$app"' EXIT
 cp tests/npm/package_test.mjs tests/npm/bundle_entry.mjs tests/npm/types_check.ts "$app/"
 (
     cd "$app"
     printf '{ "name": "app", "private": true, "type": "module" }\n' >package.json
     npm install --offline --no-audit --no-fund --cache "$app/.npm-cache" "$tarball"
-    VIEWKIT_DRIVER=$root/build/h24-native/view/npm/viewkit_npm_driver VIEWKIT_EVENTS=$root/tests/npm/events.txt \
+    VIEWKIT_DRIVER=$root/build/npm-native/view/npm/viewkit_npm_driver VIEWKIT_EVENTS=$root/tests/npm/events.txt \
         "${NODE18[@]}" --test package_test.mjs
 
     echo "== imported from an esbuild bundle =="

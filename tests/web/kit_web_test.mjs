@@ -13,7 +13,7 @@ import assert from 'node:assert/strict';
 import { launch } from './browser.mjs';
 import { poll } from './poll.mjs';
 
-const site = process.argv[2] || 'build/h24-kit-site';
+const site = process.argv[2] || 'build/kit-site';
 const engine = process.argv[3] || 'chromium';
 const VIEWPORT = { width: 700, height: 420 };
 const READY = "document.readyState === 'complete' && window.kitReady === true";

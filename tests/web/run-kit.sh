@@ -11,7 +11,7 @@ root=$PWD
 bash scripts/deps.sh web browsers
 tarball=$(timeout --kill-after=10 600 bash scripts/build-npm.sh build | tail -n 1)
 
-site=$root/build/h24-kit-site
+site=$root/build/kit-site
 rm -rf "$site" && mkdir -p "$site"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
