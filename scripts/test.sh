@@ -7,7 +7,7 @@
 # Two stages run at a time, each in a build folder of its own, so one's
 # compiling fills the time the other spends waiting (on apt, Wine, X
 # servers, browsers): whenever one ends, the first stage of the table that
-# is ready starts (its packages in, the stages it comes after ended).  A
+# is ready starts (its packages in, what it waits for done).  A
 # stage's output goes to build/test-logs/NAME.log and is printed, with the
 # stage's time, when it ends; a failed stage does not stop the others.  The
 # summary lists every stage: passed, failed or skipped (exit status 77: the
@@ -27,13 +27,17 @@ cd "$(dirname "$0")/.."
 # ---- The stages ---------------------------------------------------------------
 # To add one: a `stage` line and a function stage_NAME that runs it (under
 # set -e; exit 77 to skip).  The columns: the name; the scripts/deps.sh
-# groups it needs; the stages it must come after, if selected, ("apt": every
-# selected stage's packages in; "-": none), all earlier in the table; its
-# title.  The table's order is the summary's and the order stages start in.
-names=() needs=() afters=() titles=()
-stage() { names+=("$1"); needs+=("$2"); afters+=("$3"); titles+=("$4"); }
-#     name      packages (deps.sh groups)            after        title
-stage fuzz      "run unit"                           -            "short fuzz runs (clang, libFuzzer, ASan+UBSan)"
+# groups it needs; what it waits for ("-": nothing; a stage's name, earlier
+# in the table: that stage's end, if selected; "apt": every selected stage's
+# packages in; "alone": no other stage running, and none starting beside
+# it); its title.  The table's order is the summary's and the order stages
+# start in.
+names=() needs=() waits=() titles=()
+stage() { names+=("$1"); needs+=("$2"); waits+=("$3"); titles+=("$4"); }
+#     name      packages (deps.sh groups)            waits for    title
+# The fuzzers run for a set time on both cores: a stage beside them would
+# cut their runs.
+stage fuzz      "run unit"                           alone        "short fuzz runs (clang, libFuzzer, ASan+UBSan)"
 stage unit      "run unit adapters"                  -            "unit tests under ASan, UBSan and LSan"
 stage ctest     "run unit desktop adapters wayland"  -            "all tests, warnings as errors"
 stage windows   "windows wine"                       -            "the Windows build under Wine"
@@ -106,11 +110,11 @@ for i in "${!names[@]}"; do
     if [ $# -eq 0 ] || [ -n "${selected[$i]:-}" ]; then chosen+=("$i"); fi
 done
 for i in "${!names[@]}"; do
-    for after in ${afters[$i]}; do
-        [ "$after" = - ] || [ "$after" = apt ] && continue
+    for wait in ${waits[$i]}; do
+        case "$wait" in -|apt|alone) continue ;; esac
         found=
-        for ((j = 0; j < i; j++)); do [ "${names[$j]}" = "$after" ] && found=1; done
-        [ -n "$found" ] || { echo "test.sh: stage ${names[$i]} comes after '$after', no earlier stage" >&2; exit 2; }
+        for ((j = 0; j < i; j++)); do [ "${names[$j]}" = "$wait" ] && found=1; done
+        [ -n "$found" ] || { echo "test.sh: stage ${names[$i]} waits for '$wait', no earlier stage" >&2; exit 2; }
     done
 done
 slots=2
@@ -210,15 +214,18 @@ run_stage() { # STAGE_INDEX LIVE: runs it, prints its output and time, writes it
         echo "== $name $result in $(human "$seconds") (CPU $(human "$cpu"))"
     } | say
 }
-ready() { # STAGE_INDEX: its packages in, the stages it comes after ended
-    local after j
+waits_for() { # STAGE_INDEX WORD
+    [[ " ${waits[$1]} " == *" $2 "* ]]
+}
+ready() { # STAGE_INDEX: its packages in, the stages it waits for ended, all installs done if it waits for them
+    local wait j
     [ -e "$logs/${names[$1]}.apt" ] || return 1
-    for after in ${afters[$1]}; do
-        case "$after" in
-            -) ;;
+    for wait in ${waits[$1]}; do
+        case "$wait" in
+            - | alone) ;;
             apt) [ -e "$logs/apt.done" ] || return 1 ;;
             *) for j in "${chosen[@]}"; do
-                   [ "${names[$j]}" != "$after" ] || [ -e "$logs/$after.result" ] || return 1
+                   [ "${names[$j]}" != "$wait" ] || [ -e "$logs/$wait.result" ] || return 1
                done ;;
         esac
     done
@@ -228,12 +235,21 @@ live=0
 [ "$slots" -eq 1 ] || [ "${#chosen[@]}" -eq 1 ] && live=1
 pending=("${chosen[@]}") running=()
 while [ $((${#pending[@]} + ${#running[@]})) -gt 0 ]; do
-    still=()
-    for i in "${running[@]}"; do [ -e "$logs/${names[$i]}.result" ] || still+=("$i"); done
+    still=() hold=
+    for i in "${running[@]}"; do
+        [ -e "$logs/${names[$i]}.result" ] && continue
+        still+=("$i")
+        ! waits_for "$i" alone || hold=1
+    done
     running=("${still[@]}")
     waiting=()
     for i in "${pending[@]}"; do
-        if [ "${#running[@]}" -lt "$slots" ] && ready "$i"; then
+        if [ -z "$hold" ] && [ "${#running[@]}" -lt "$slots" ] && ready "$i"; then
+            if waits_for "$i" alone; then
+                # Nothing starts after it until the running stages have ended and it has.
+                hold=1
+                [ "${#running[@]}" -eq 0 ] || { waiting+=("$i"); continue; }
+            fi
             run_stage "$i" "$live" &
             running+=("$i")
         else

@@ -49,6 +49,9 @@ check "no stage named: summary of all, in the table's order" \
     [ "$(summary | awk '{print $1}')" = "$(printf '%s\n' "${all[@]}")" ]
 check "every stage's time as it ends" [ "$(grep -cE '^== [a-z0-9_-]+ passed in [0-9]+ s' <<<"$out")" -eq "${#all[@]}" ]
 check "two stages at a time, not more (got $(most_at_once))" [ "$(most_at_once)" -eq 2 ]
+others_at_fuzz=$(awk '$1 == "start" { n++ } $1 == "end" { n-- } $0 == "start fuzz" { print n - 1; exit }' "$logs/events")
+check "the fuzz stage starts with no other stage running ($others_at_fuzz)" [ "$others_at_fuzz" -eq 0 ]
+check "no stage starts beside the fuzz stage" [ "$(line_of "end fuzz")" -eq $(($(line_of "start fuzz") + 1)) ]
 
 # ctest outlasting windows frees a slot packages must not take.
 dry "ctest=0/2"
