@@ -35,7 +35,9 @@ struct Attachment {
     GLFWscrollfun prevScroll;
     GLFWwindowsizefun prevWindowSize;
     GLFWframebuffersizefun prevBufferSize;
+#ifndef __EMSCRIPTEN__ // the browser's GLFW (3.2) has no content scale
     GLFWwindowcontentscalefun prevContentScale;
+#endif
     Attachment *next;
 };
 
@@ -65,6 +67,8 @@ void glfwChainChar(GLFWwindow *window, unsigned int codepoint, int mods);
 void glfwChainScroll(GLFWwindow *window, double xoffset, double yoffset);
 void glfwChainWindowSize(GLFWwindow *window, int width, int height);
 void glfwChainBufferSize(GLFWwindow *window, int width, int height);
+#ifndef __EMSCRIPTEN__
 void glfwChainContentScale(GLFWwindow *window, float xscale, float yscale);
+#endif
 
 #endif

@@ -77,6 +77,7 @@ void glfwChainBufferSize(GLFWwindow *window, int width, int height)
     if (next) next(window, width, height);
 }
 
+#ifndef __EMSCRIPTEN__
 void glfwChainContentScale(GLFWwindow *window, float xscale, float yscale)
 {
     Attachment *a = glfwAttachmentOf(window);
@@ -85,3 +86,4 @@ void glfwChainContentScale(GLFWwindow *window, float xscale, float yscale)
     glfwTakeSizes(a);
     if (next) next(window, xscale, yscale);
 }
+#endif
