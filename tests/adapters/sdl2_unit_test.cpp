@@ -363,6 +363,16 @@ TEST_F(Sdl2Adapter, FingersTurnOnlyOnceTouchIsOn)
     EXPECT_NEAR(pose().rotY, 20.0f, 1e-3);
     EXPECT_EQ(give(finger(1, SDL_FINGERUP, right, middle, 300)), 1);
     EXPECT_EQ(give(finger(0, SDL_FINGERDOWN, middle, middle, 400)), 0) << "a finger of no window";
+
+    // Touch turned off with a finger down: once it lifts, the mouse events
+    // SDL makes from fingers are the kit's again.
+    EXPECT_EQ(give(finger(1, SDL_FINGERDOWN, middle, middle, 500)), 1);
+    viewCoreSetTouch(view, 0);
+    EXPECT_EQ(give(finger(1, SDL_FINGERUP, middle, middle, 600)), 0);
+    hold(KMOD_LSHIFT);
+    EXPECT_EQ(give(button(1, true, 240, 160, SDL_TOUCH_MOUSEID)), 1);
+    EXPECT_EQ(give(button(1, false, 240, 160, SDL_TOUCH_MOUSEID)), 1);
+    hold(KMOD_NONE);
 }
 
 } // namespace

@@ -149,8 +149,10 @@ static int onFinger(Attachment *a, const SDL_TouchFingerEvent &f)
     const int taken = viewCoreTouch(a->view, static_cast<int>((id ^ (id >> 32)) & 0x7fffffff), phase,
                                     f.x * static_cast<float>(a->bufferWidth), f.y * static_cast<float>(a->bufferHeight),
                                     static_cast<double>(f.timestamp));
+    // Counted down at every lift, taken or not: touch turned off while
+    // fingers were down must not leave their count behind.
     if (taken && phase == VIEW_TOUCH_DOWN) a->fingersTaken++;
-    if (taken && phase == VIEW_TOUCH_UP && a->fingersTaken > 0) a->fingersTaken--;
+    if (phase == VIEW_TOUCH_UP && a->fingersTaken > 0) a->fingersTaken--;
     return taken;
 }
 
