@@ -69,7 +69,8 @@ int main(int argc, char **argv)
     SDL_Event event;
     while (open > 0) {
         for (int i = 0; i < 2; i++)
-            if (panes[i].window && (viewCoreTakeChanged(panes[i].view) || exposed)) drawPane(&panes[i], context);
+            if (panes[i].window && (viewCoreTakeChanged(panes[i].view) || exposed))
+                drawPane(&panes[i], context);
         exposed = 0;
         if (!SDL_WaitEvent(&event)) break;
         do {

@@ -77,12 +77,18 @@ template <typename Fn> static Fn swap(Fn &slot, Fn callback)
     return old;
 }
 
-GLFWmousebuttonfun glfwSetMouseButtonCallback(GLFWwindow *w, GLFWmousebuttonfun f) { return swap(w->button, f); }
+GLFWmousebuttonfun glfwSetMouseButtonCallback(GLFWwindow *w, GLFWmousebuttonfun f)
+{
+    return swap(w->button, f);
+}
 GLFWcursorposfun glfwSetCursorPosCallback(GLFWwindow *w, GLFWcursorposfun f) { return swap(w->cursor, f); }
 GLFWkeyfun glfwSetKeyCallback(GLFWwindow *w, GLFWkeyfun f) { return swap(w->key, f); }
 GLFWcharmodsfun glfwSetCharModsCallback(GLFWwindow *w, GLFWcharmodsfun f) { return swap(w->charMods, f); }
 GLFWscrollfun glfwSetScrollCallback(GLFWwindow *w, GLFWscrollfun f) { return swap(w->scroll, f); }
-GLFWwindowsizefun glfwSetWindowSizeCallback(GLFWwindow *w, GLFWwindowsizefun f) { return swap(w->windowSize, f); }
+GLFWwindowsizefun glfwSetWindowSizeCallback(GLFWwindow *w, GLFWwindowsizefun f)
+{
+    return swap(w->windowSize, f);
+}
 GLFWframebuffersizefun glfwSetFramebufferSizeCallback(GLFWwindow *w, GLFWframebuffersizefun f)
 {
     return swap(w->bufferSize, f);

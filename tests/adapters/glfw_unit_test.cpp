@@ -211,7 +211,8 @@ TEST_F(GlfwAdapter, KeepsTakenEventsFromTheProgramWhenAsked)
     EXPECT_EQ(heard.keys, 2);
     EXPECT_EQ(heard.chars, 2);
     EXPECT_EQ(heard.buttons, 4);
-    EXPECT_EQ(heard.taken, (std::vector<int>{1, 0, 1, 0})) << "what the kit took, as the program's callbacks read it";
+    EXPECT_EQ(heard.taken, (std::vector<int>{1, 0, 1, 0}))
+        << "what the kit took, as the program's callbacks read it";
 
     heard = Heard{};
     ASSERT_TRUE(viewGlfwSetKeepTaken(window, 1));

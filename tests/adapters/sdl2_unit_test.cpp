@@ -173,7 +173,8 @@ TEST_F(Sdl2Adapter, ReadsTheDensityAgainWhenOnlyTheDrawableChanges)
     } rows[] = {
         {"a size event of an unchanged size", windowEvent(1, SDL_WINDOWEVENT_SIZE_CHANGED, 480, 320)},
         {"a move to another display", windowEvent(1, SDL_WINDOWEVENT_DISPLAY_CHANGED, 1, 0)},
-        {"a display's own event", [] {
+        {"a display's own event",
+         [] {
              SDL_Event e{};
              e.type = SDL_DISPLAYEVENT;
              return e;
@@ -295,7 +296,8 @@ TEST_F(Sdl2Adapter, TellsWhatItTookApartFromWhatChanged)
         {"a is not the kit's", [] { return give(text(1, "a")); }, 0, 0},
         {"Up turns", [] { return give(key(1, SDLK_UP, true, 0)); }, 1, 1},
         {"Up's release is not the kit's", [] { return give(key(1, SDLK_UP, false, 0)); }, 0, 0},
-        {"Shift+Enter is taken and changes nothing", [] { return give(key(1, SDLK_RETURN, true, KMOD_LSHIFT)); }, 1, 0},
+        {"Shift+Enter is taken and changes nothing",
+         [] { return give(key(1, SDLK_RETURN, true, KMOD_LSHIFT)); }, 1, 0},
         {"Enter alone is the program's", [] { return give(key(1, SDLK_RETURN, true, 0)); }, 0, 0},
         {"a resize is watched, never taken",
          [&] {
@@ -303,7 +305,8 @@ TEST_F(Sdl2Adapter, TellsWhatItTookApartFromWhatChanged)
              return give(windowEvent(1, SDL_WINDOWEVENT_SIZE_CHANGED, 600, 320));
          },
          0, 1},
-        {"an unchanged size", [] { return give(windowEvent(1, SDL_WINDOWEVENT_SIZE_CHANGED, 600, 320)); }, 0, 0},
+        {"an unchanged size", [] { return give(windowEvent(1, SDL_WINDOWEVENT_SIZE_CHANGED, 600, 320)); }, 0,
+         0},
         {"exposed", [] { return give(windowEvent(1, SDL_WINDOWEVENT_EXPOSED, 0, 0)); }, 0, 0},
         {"the wheel, while off", [] { return give(wheel(1, 1, SDL_MOUSEWHEEL_NORMAL)); }, 0, 0},
         {"the wheel, once on",

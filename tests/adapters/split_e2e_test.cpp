@@ -44,7 +44,8 @@ class SplitWindow : public ::testing::Test
   protected:
     void SetUp() override
     {
-        viewer = std::make_unique<Viewer>(privateDisplay(), std::vector<std::string>{SPLIT_PATH}, "GLFW split");
+        viewer =
+            std::make_unique<Viewer>(privateDisplay(), std::vector<std::string>{SPLIT_PATH}, "GLFW split");
         ASSERT_TRUE(viewer->started()) << "no window";
         viewer->move(320, 300); // focus follows the pointer
         ASSERT_TRUE(viewer->waitFor([](const Picture &p) { return bool(shows(p, 0)); }, &start))

@@ -30,7 +30,8 @@ bool onPath(const std::string &program)
 bool nativeWestonInstalled()
 {
     if (!onPath("weston")) return false;
-    for (const char *dir : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib64", "/usr/lib"}) {
+    for (const char *dir :
+         {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib64", "/usr/lib"}) {
         std::error_code missing;
         for (const auto &entry : std::filesystem::directory_iterator(dir, missing))
             if (entry.path().filename().string().rfind("libweston-", 0) == 0 &&
@@ -56,8 +57,8 @@ NativeWeston::NativeWeston() : host_(std::make_unique<Xvfb>())
     park();
     pid_ = startProgram(host_->display(),
                         {"env", "XDG_RUNTIME_DIR=" + dir_, "weston", "--backend=x11-backend.so", "--scale=2",
-                         "--width=496", "--height=368", "--use-pixman", "--idle-time=0", "--socket=" + socket_,
-                         "--config=" + config, "--log=" + dir_ + "/weston.log"});
+                         "--width=496", "--height=368", "--use-pixman", "--idle-time=0",
+                         "--socket=" + socket_, "--config=" + config, "--log=" + dir_ + "/weston.log"});
     // Ready: its socket is there and its output covers the screen.
     bool gone = false;
     const bool ready = waitUntil([&] {

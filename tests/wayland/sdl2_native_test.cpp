@@ -99,8 +99,8 @@ class Sdl2OnWayland : public ::testing::Test
         ASSERT_TRUE(waitUntil([&] {
             window = clearColourIn(session->grab());
             return window.width == 960 && window.height == 640;
-        })) << "no 960 x 640 window of the clear colour; found " << window.width << " x " << window.height
-            << "; Weston's log:\n"
+        })) << "no 960 x 640 window of the clear colour; found "
+            << window.width << " x " << window.height << "; Weston's log:\n"
             << session->log();
         // Into the window once, so that Weston gives it the keyboard.
         click(240, 160);
@@ -108,8 +108,9 @@ class Sdl2OnWayland : public ::testing::Test
         ASSERT_TRUE(waitUntil([&] {
             start = crop(session->grab(), window);
             return showsFrontFace(start, DRAWABLE) && onlyClearAndFront(start);
-        })) << "no first picture: " << showsFrontFace(start, DRAWABLE).message() << "; "
-            << onlyClearAndFront(start).message() << "; window at " << window.x << ", " << window.y;
+        })) << "no first picture: "
+            << showsFrontFace(start, DRAWABLE).message() << "; " << onlyClearAndFront(start).message()
+            << "; window at " << window.x << ", " << window.y;
     }
     // Screen pixels of a window's logical point.
     int hostX(int x) const { return window.x + 2 * x; }
@@ -179,8 +180,9 @@ TEST_F(Sdl2OnWayland, ShiftDragTurnsADegreePerLogicalPixel)
 {
     ASSERT_NO_FATAL_FAILURE(startBox());
     drag("Shift_L", 200, 160, 230, 160);
-    const Picture p = await([&] { return grabWindow(); },
-                            [](const Picture &q) { return showsTurnedAboutY(q, DRAWABLE, 30); }, "turned by 30 degrees");
+    const Picture p =
+        await([&] { return grabWindow(); },
+              [](const Picture &q) { return showsTurnedAboutY(q, DRAWABLE, 30); }, "turned by 30 degrees");
     EXPECT_TRUE(finerThanLogicalPixels(p));
     EXPECT_FALSE(finerThanLogicalPixels(start)) << "the front face's edges fall on logical pixels";
 }
@@ -211,8 +213,8 @@ TEST_F(Sdl2OnWayland, EscapeClosesOnlyItsWindow)
         before = session->grab();
         window = clearColourIn(before);
         return window.area > 0 && !spans(window, 640, 480) && window.width >= 640 && window.height >= 480;
-    })) << "not both windows; the clear colour spans " << window.width << " x " << window.height
-        << "; Weston's log:\n"
+    })) << "not both windows; the clear colour spans "
+        << window.width << " x " << window.height << "; Weston's log:\n"
         << session->log();
     // A point of the clear colour with 40 pixels of it to the right: in a window, room to drag.
     auto clearPoint = [](const Picture &p, int *x, int *y) {
@@ -251,7 +253,8 @@ TEST_F(Sdl2OnWayland, EscapeClosesOnlyItsWindow)
     session->button(1, false);
     session->key("Shift_L", false);
     session->park();
-    EXPECT_TRUE(waitUntil([&] { return !(session->grab() == after); })) << "the other window's box did not turn";
+    EXPECT_TRUE(waitUntil([&] { return !(session->grab() == after); }))
+        << "the other window's box did not turn";
 
     session->move(x, y);
     session->key("Escape", true);

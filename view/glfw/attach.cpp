@@ -23,7 +23,8 @@ Attachment *glfwAttachmentOf(GLFWwindow *window)
 // Puts the kit's callback in its slot.  What was there becomes the one to
 // chain to, unless it was the kit's own (chaining the kit to itself): 1
 // then, 0 when the slot held something else.
-template <typename Fn> static int install(GLFWwindow *window, Fn (*set)(GLFWwindow *, Fn), Fn kits, Fn *previous)
+template <typename Fn>
+static int install(GLFWwindow *window, Fn (*set)(GLFWwindow *, Fn), Fn kits, Fn *previous)
 {
     const Fn current = set(window, kits);
     if (current == kits) return 1;
@@ -35,14 +36,15 @@ template <typename Fn> static int install(GLFWwindow *window, Fn (*set)(GLFWwind
 static int installAll(Attachment *a)
 {
     GLFWwindow *w = a->window;
-    int held = install<GLFWmousebuttonfun>(w, glfwSetMouseButtonCallback, glfwChainButton, &a->prevButton) +
-               install<GLFWcursorposfun>(w, glfwSetCursorPosCallback, glfwChainCursor, &a->prevCursor) +
-               install<GLFWkeyfun>(w, glfwSetKeyCallback, glfwChainKey, &a->prevKey) +
-               install<GlfwCharFn>(w, setCharCallback, glfwChainChar, &a->prevChar) +
-               install<GLFWscrollfun>(w, glfwSetScrollCallback, glfwChainScroll, &a->prevScroll) +
-               install<GLFWwindowsizefun>(w, glfwSetWindowSizeCallback, glfwChainWindowSize, &a->prevWindowSize) +
-               install<GLFWframebuffersizefun>(w, glfwSetFramebufferSizeCallback, glfwChainBufferSize,
-                                               &a->prevBufferSize);
+    int held =
+        install<GLFWmousebuttonfun>(w, glfwSetMouseButtonCallback, glfwChainButton, &a->prevButton) +
+        install<GLFWcursorposfun>(w, glfwSetCursorPosCallback, glfwChainCursor, &a->prevCursor) +
+        install<GLFWkeyfun>(w, glfwSetKeyCallback, glfwChainKey, &a->prevKey) +
+        install<GlfwCharFn>(w, setCharCallback, glfwChainChar, &a->prevChar) +
+        install<GLFWscrollfun>(w, glfwSetScrollCallback, glfwChainScroll, &a->prevScroll) +
+        install<GLFWwindowsizefun>(w, glfwSetWindowSizeCallback, glfwChainWindowSize, &a->prevWindowSize) +
+        install<GLFWframebuffersizefun>(w, glfwSetFramebufferSizeCallback, glfwChainBufferSize,
+                                        &a->prevBufferSize);
 #ifndef __EMSCRIPTEN__ // the browser's GLFW has no content scale callback
     held += install<GLFWwindowcontentscalefun>(w, glfwSetWindowContentScaleCallback, glfwChainContentScale,
                                                &a->prevContentScale);
@@ -82,7 +84,8 @@ int viewGlfwSetKeepTaken(GLFWwindow *window, int keep)
 
 // Each callback goes back to what the program had, unless the program has
 // since set another one of its own, which stays.
-template <typename Fn> static void restore(GLFWwindow *window, Fn (*set)(GLFWwindow *, Fn), Fn kits, Fn previous)
+template <typename Fn>
+static void restore(GLFWwindow *window, Fn (*set)(GLFWwindow *, Fn), Fn kits, Fn previous)
 {
     const Fn current = set(window, previous);
     if (current != kits) set(window, current);

@@ -19,14 +19,14 @@ using GlfwCharFn = GLFWcharmodsfun;
 struct Attachment {
     GLFWwindow *window;
     ViewCore *view;
-    double pointerX, pointerY; // last cursor position, screen coordinates
-    int windowWidth, windowHeight;  // screen coordinates
-    int bufferWidth, bufferHeight;  // framebuffer pixels
-    int buttonsHeld;           // bit per GLFW button
-    int buttonsTaken;          // bit per button whose press the kit took
-    int mods;                  // at the last key event, for characters that come without
-    int lastTaken;             // whether the kit took the last event
-    int keepTaken;             // events the kit took stop here
+    double pointerX, pointerY;     // last cursor position, screen coordinates
+    int windowWidth, windowHeight; // screen coordinates
+    int bufferWidth, bufferHeight; // framebuffer pixels
+    int buttonsHeld;               // bit per GLFW button
+    int buttonsTaken;              // bit per button whose press the kit took
+    int mods;                      // at the last key event, for characters that come without
+    int lastTaken;                 // whether the kit took the last event
+    int keepTaken;                 // events the kit took stop here
     // The program's own callbacks, called after the kit's.
     GLFWmousebuttonfun prevButton;
     GLFWcursorposfun prevCursor;

@@ -39,23 +39,28 @@ void glfwTakeSizes(Attachment *a)
     if (a->windowWidth > 0 && a->bufferWidth > 0)
         viewCoreResizeDensity(a->view, a->bufferWidth, a->bufferHeight,
                               static_cast<float>(a->bufferWidth) / static_cast<float>(a->windowWidth));
-    else viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
+    else
+        viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
 }
 
 int glfwGiveButton(Attachment *a, int button, int action, int mods)
 {
     if (action != GLFW_PRESS && action != GLFW_RELEASE) return record(a, 0);
     const int bit = button >= 0 && button < 31 ? 1 << button : 0;
-    if (action == GLFW_PRESS) a->buttonsHeld |= bit;
-    else a->buttonsHeld &= ~bit;
+    if (action == GLFW_PRESS)
+        a->buttonsHeld |= bit;
+    else
+        a->buttonsHeld &= ~bit;
     // GLFW's left button is 0 and its others are not: the core's numbering.
     int taken = viewCoreButton(a->view, button, action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE, pixelX(a),
                                pixelY(a), mods);
     // The release of a press the kit took is the kit's too, so a program
     // that keeps taken events never sees half of a drag.
     if (action == GLFW_PRESS) {
-        if (taken) a->buttonsTaken |= bit;
-        else a->buttonsTaken &= ~bit;
+        if (taken)
+            a->buttonsTaken |= bit;
+        else
+            a->buttonsTaken &= ~bit;
     } else {
         if (a->buttonsTaken & bit) taken = 1;
         a->buttonsTaken &= ~bit;

@@ -26,7 +26,8 @@ void sdl2TakeSizes(Attachment *a)
     if (a->windowWidth > 0 && a->bufferWidth > 0)
         viewCoreResizeDensity(a->view, a->bufferWidth, a->bufferHeight,
                               static_cast<float>(a->bufferWidth) / static_cast<float>(a->windowWidth));
-    else viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
+    else
+        viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
 }
 
 void sdl2TakeAllSizes(void)

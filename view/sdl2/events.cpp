@@ -85,7 +85,8 @@ static int onKey(Attachment *a, const SDL_Keysym &key)
     const int mods = kitMods(heldBefore(key));
     // Escape and Enter come as keys only; letters come as text.  Every other
     // key still sets the mode a running drag uses.
-    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return viewCoreChar(a->view, VIEW_CHAR_ENTER, mods);
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)
+        return viewCoreChar(a->view, VIEW_CHAR_ENTER, mods);
     if (key.sym != SDLK_ESCAPE) return viewCoreKey(a->view, viewKey(key.sym), mods);
     const int taken = viewCoreChar(a->view, VIEW_CHAR_ESCAPE, mods);
     if (taken) closeOnQuit(a);
@@ -108,12 +109,15 @@ static int onButton(Attachment *a, const SDL_MouseButtonEvent &b, int pressed)
 {
     const int bit = b.button < 31 ? 1 << b.button : 0;
     // SDL's left button is 1; the core's is 0 and any other number is another.
-    int taken = viewCoreButton(a->view, b.button == SDL_BUTTON_LEFT ? int{VIEW_BUTTON_LEFT} : int{b.button},
-                               pressed ? VIEW_PRESS : VIEW_RELEASE, toPixels(b.x, a->bufferWidth, a->windowWidth),
-                               toPixels(b.y, a->bufferHeight, a->windowHeight), kitMods(held()));
+    int taken =
+        viewCoreButton(a->view, b.button == SDL_BUTTON_LEFT ? int{VIEW_BUTTON_LEFT} : int{b.button},
+                       pressed ? VIEW_PRESS : VIEW_RELEASE, toPixels(b.x, a->bufferWidth, a->windowWidth),
+                       toPixels(b.y, a->bufferHeight, a->windowHeight), kitMods(held()));
     if (pressed) {
-        if (taken) a->buttonsTaken |= bit;
-        else a->buttonsTaken &= ~bit;
+        if (taken)
+            a->buttonsTaken |= bit;
+        else
+            a->buttonsTaken &= ~bit;
     } else {
         if (a->buttonsTaken & bit) taken = 1;
         a->buttonsTaken &= ~bit;
@@ -144,11 +148,14 @@ static int onWheel(Attachment *a, const SDL_MouseWheelEvent &w)
 // milliseconds.
 static int onFinger(Attachment *a, const SDL_TouchFingerEvent &f)
 {
-    const int phase = f.type == SDL_FINGERDOWN ? VIEW_TOUCH_DOWN : f.type == SDL_FINGERUP ? VIEW_TOUCH_UP : VIEW_TOUCH_MOVE;
+    const int phase = f.type == SDL_FINGERDOWN ? VIEW_TOUCH_DOWN
+                      : f.type == SDL_FINGERUP ? VIEW_TOUCH_UP
+                                               : VIEW_TOUCH_MOVE;
     const Uint64 id = static_cast<Uint64>(f.fingerId);
-    const int taken = viewCoreTouch(a->view, static_cast<int>((id ^ (id >> 32)) & 0x7fffffff), phase,
-                                    f.x * static_cast<float>(a->bufferWidth), f.y * static_cast<float>(a->bufferHeight),
-                                    static_cast<double>(f.timestamp));
+    const int taken =
+        viewCoreTouch(a->view, static_cast<int>((id ^ (id >> 32)) & 0x7fffffff), phase,
+                      f.x * static_cast<float>(a->bufferWidth), f.y * static_cast<float>(a->bufferHeight),
+                      static_cast<double>(f.timestamp));
     // Counted down at every lift, taken or not: touch turned off while
     // fingers were down must not leave their count behind.
     if (taken && phase == VIEW_TOUCH_DOWN) a->fingersTaken++;
@@ -157,7 +164,10 @@ static int onFinger(Attachment *a, const SDL_TouchFingerEvent &f)
 }
 
 // The mouse events SDL makes from fingers the view already takes as touch.
-static bool fromTakenFinger(const Attachment *a, Uint32 which) { return which == SDL_TOUCH_MOUSEID && a->fingersTaken > 0; }
+static bool fromTakenFinger(const Attachment *a, Uint32 which)
+{
+    return which == SDL_TOUCH_MOUSEID && a->fingersTaken > 0;
+}
 
 int viewSdl2HandleEvent(const SDL_Event *e)
 {
@@ -179,9 +189,7 @@ int viewSdl2HandleEvent(const SDL_Event *e)
         return a && e->wheel.which != SDL_TOUCH_MOUSEID ? onWheel(a, e->wheel) : 0;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        a = sdl2AttachmentOf(e->tfinger.windowID);
-        return a ? onFinger(a, e->tfinger) : 0;
+    case SDL_FINGERUP: a = sdl2AttachmentOf(e->tfinger.windowID); return a ? onFinger(a, e->tfinger) : 0;
     case SDL_KEYUP:
         heldNow = e->key.keysym.mod; // every window's: there is one keyboard
         heldKnown = true;
@@ -191,18 +199,14 @@ int viewSdl2HandleEvent(const SDL_Event *e)
         heldKnown = true;
         a = sdl2AttachmentOf(e->key.windowID);
         return a ? onKey(a, e->key.keysym) : 0;
-    case SDL_TEXTINPUT:
-        a = sdl2AttachmentOf(e->text.windowID);
-        return a ? onText(a, e->text.text) : 0;
+    case SDL_TEXTINPUT: a = sdl2AttachmentOf(e->text.windowID); return a ? onText(a, e->text.text) : 0;
     case SDL_WINDOWEVENT:
         // Any of them may follow a change of size or density, even one that
         // keeps the window's size (a move to a denser display): read again.
         a = sdl2AttachmentOf(e->window.windowID);
         if (a) sdl2TakeSizes(a);
         return 0;
-    case SDL_DISPLAYEVENT:
-        sdl2TakeAllSizes();
-        return 0;
+    case SDL_DISPLAYEVENT: sdl2TakeAllSizes(); return 0;
     default: return 0;
     }
 }
