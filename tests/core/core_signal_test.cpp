@@ -52,7 +52,7 @@ TEST_F(CoreSignal, TakenEventsThatChangeNothingAreNoChange)
     EXPECT_EQ(changed(), 1);
 }
 
-TEST_F(CoreSignal, ProjectionChangesAreChanges)
+TEST_F(CoreSignal, ProjectionSizeAndViewportChangesAreChanges)
 {
     viewCoreResize(view, 300, 300);
     EXPECT_EQ(changed(), 0) << "the same size";
@@ -61,7 +61,7 @@ TEST_F(CoreSignal, ProjectionChangesAreChanges)
     viewCoreResize(view, 0, 0);
     EXPECT_EQ(changed(), 0) << "minimised: the projection is kept";
     viewCoreResize(view, 1200, 600);
-    EXPECT_EQ(changed(), 0) << "another size, the same shape and projection";
+    EXPECT_EQ(changed(), 1) << "another size, the same shape and projection: drawn again at that size";
     viewCoreSetVolume(view, -1.3f, 1.3f, -1.3f, 1.3f, -500, 500);
     EXPECT_EQ(changed(), 0);
     viewCoreSetVolume(view, -2, 2, -1.3f, 1.3f, -500, 500);
@@ -69,7 +69,9 @@ TEST_F(CoreSignal, ProjectionChangesAreChanges)
     viewCoreSetViewport(view, 0, 0, 600, 600);
     EXPECT_EQ(changed(), 1) << "a square half of the window, another projection";
     viewCoreSetViewport(view, 600, 0, 600, 600);
-    EXPECT_EQ(changed(), 0) << "moved, the same size";
+    EXPECT_EQ(changed(), 1) << "moved, the same size: drawn in another place";
+    viewCoreSetViewport(view, 600, 0, 600, 600);
+    EXPECT_EQ(changed(), 0) << "the same viewport again";
 }
 
 TEST_F(CoreSignal, RequestsSetAndClearedAreChanges)

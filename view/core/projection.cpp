@@ -39,6 +39,8 @@ void viewCoreResize(ViewCore *view, int width, int height)
         view->width = 0;
         return;
     }
+    // A new size needs drawing even where the projection stays the same.
+    if (width != view->areaWidth || height != view->areaHeight) view->changed = 1;
     view->areaWidth = width;
     view->areaHeight = height;
     view->hostProjection = 0;
@@ -61,6 +63,8 @@ int viewCoreSetViewport(ViewCore *view, int x, int y, int width, int height)
     if (!whole && (width <= 0 || height <= 0)) return 0;
     float before[16];
     viewCoreProjection(view, before);
+    const int next[4] = {x, y, width, height};
+    if (view->viewportSet != !whole || memcmp(view->viewport, next, sizeof next) != 0) view->changed = 1;
     view->viewportSet = whole ? 0 : 1;
     view->viewport[0] = x;
     view->viewport[1] = y;

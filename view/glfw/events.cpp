@@ -139,12 +139,14 @@ void viewGlfwKeyCallback(GLFWwindow *window, int key, int scancode, int action, 
     if (Attachment *a = glfwAttachmentOf(window)) glfwGiveKey(a, key, action, mods);
 }
 
-#ifdef __EMSCRIPTEN__
+// A plain character callback has no modifiers: those of the last key event
+// stand in for them.
 void viewGlfwCharCallback(GLFWwindow *window, unsigned int codepoint)
 {
     if (Attachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, a->mods);
 }
-#else
+
+#ifndef __EMSCRIPTEN__
 void viewGlfwCharModsCallback(GLFWwindow *window, unsigned int codepoint, int mods)
 {
     if (Attachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, mods);

@@ -404,8 +404,9 @@ VIEWKIT_API int viewCoreSetViewport(ViewCore *view, int x, int y, int width, int
 
 /* ---- for the host ---- */
 
-/* 1 once after the pose, the projection, the quit request or the menu
- * request changed since the last call (or since creation), else 0: poll it
+/* 1 once after the pose, the projection, the drawing area's size, the
+ * viewport, the quit request or the menu request changed since the last
+ * call (the first call after creation too), else 0: poll it
  * to redraw only when needed.  Not the handled flag: a key taken that
  * changes nothing (Shift+Enter) is handled but no change. */
 VIEWKIT_API int viewCoreTakeChanged(ViewCore *view);

@@ -91,9 +91,10 @@ VIEWKIT_API int viewGlfwSetKeepTaken(struct GLFWwindow *window, int keep);
 VIEWKIT_API void viewGlfwMouseButtonCallback(struct GLFWwindow *window, int button, int action, int mods);
 VIEWKIT_API void viewGlfwCursorPosCallback(struct GLFWwindow *window, double x, double y);
 VIEWKIT_API void viewGlfwKeyCallback(struct GLFWwindow *window, int key, int scancode, int action, int mods);
-#ifdef __EMSCRIPTEN__
+/* For a glfwSetCharCallback of the program's: the modifiers are those of
+ * the last key event. */
 VIEWKIT_API void viewGlfwCharCallback(struct GLFWwindow *window, unsigned int codepoint);
-#else
+#ifndef __EMSCRIPTEN__
 /* The kit takes characters from glfwSetCharModsCallback: a character
  * callback (glfwSetCharCallback) of the program's leaves it in place. */
 VIEWKIT_API void viewGlfwCharModsCallback(struct GLFWwindow *window, unsigned int codepoint, int mods);

@@ -1,6 +1,7 @@
 /* The SDL2 adapter in a program of its own, on SDL's dummy video driver
  * (no display): a 300 x 100 window hands the view its size, so the default
- * -1..1 box is widened to -3..3 across, and Escape becomes SDL_QUIT. */
+ * -1..1 box is widened to -3..3 across, and Escape closes that window (its
+ * SDL_WINDOWEVENT_CLOSE), not the whole program (SDL_QUIT). */
 #include <SDL.h>
 #include <stdio.h>
 #include <viewkit/sdl2.h>
@@ -29,11 +30,16 @@ int main(void)
         e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
         e.key.keysym.sym = SDLK_ESCAPE;
         ok = viewSdl2HandleEvent(&e) && ok;
-        int quit = 0;
-        while (SDL_PollEvent(&e))
+        int closed = 0, quit = 0;
+        while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = 1;
-        printf("sdl2: Escape %s SDL_QUIT\n", quit ? "pushed" : "did not push");
-        ok = ok && quit;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+                e.window.windowID == SDL_GetWindowID(window))
+                closed = 1;
+        }
+        printf("sdl2: Escape %s its window's close, %s SDL_QUIT\n", closed ? "pushed" : "did not push",
+               quit ? "and pushed" : "not");
+        ok = ok && closed && !quit;
         viewSdl2Detach(window);
     }
     viewCoreDestroy(view);
