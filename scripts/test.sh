@@ -163,7 +163,7 @@ fi
 start=$SECONDS
 # The first stage's packages now, in the foreground (sudo may ask for a
 # password here); the others' meanwhile, stage by stage in the table's
-# order, which puts each lane's early stages' packages early.
+# order, the order stages start in.
 install_for "${chosen[0]}" || exit 1
 (
     for i in "${chosen[@]:1}"; do install_for "$i" || break; done
