@@ -45,6 +45,7 @@ stage windows   "windows wine"                       -            "the Windows b
 # find it, and compares the machine's packages before and after.
 stage packages  "run debs"                           "ctest apt"  "the Debian packages, installed and purged (as root)"
 stage browsers  "web browsers"                       -            "the WebAssembly builds in the browsers"
+stage npm       "web node18 browsers"                -            "the npm package: Node 18, a clean install, types, its pages in the browsers"
 
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -81,6 +82,10 @@ stage_browsers() {
     timeout --kill-after=10 300 bash tests/scripts/build_web_sh_test.sh .
     bash tests/web/run.sh
     bash tests/web/run-glfw.sh
+}
+stage_npm() {
+    timeout --kill-after=10 900 bash tests/npm/run.sh
+    bash tests/web/run-kit.sh
 }
 
 # ---- Choosing the stages ----------------------------------------------------------
