@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "adapter/taken_buttons.h"
 #include "attachment.h"
 #include "viewkit/glfw.h"
 
@@ -52,20 +53,9 @@ int glfwGiveButton(Attachment *a, int button, int action, int mods)
     else
         a->buttonsHeld &= ~bit;
     // GLFW's left button is 0 and its others are not: the core's numbering.
-    int taken = viewCoreButton(a->view, button, action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE, pixelX(a),
-                               pixelY(a), mods);
-    // The release of a press the kit took is the kit's too, so a program
-    // that keeps taken events never sees half of a drag.
-    if (action == GLFW_PRESS) {
-        if (taken)
-            a->buttonsTaken |= bit;
-        else
-            a->buttonsTaken &= ~bit;
-    } else {
-        if (a->buttonsTaken & bit) taken = 1;
-        a->buttonsTaken &= ~bit;
-    }
-    return record(a, taken);
+    const int taken = viewCoreButton(a->view, button, action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE, pixelX(a),
+                                     pixelY(a), mods);
+    return record(a, viewButtonTaken(&a->buttonsTaken, bit, action == GLFW_PRESS, taken));
 }
 
 int glfwGiveCursor(Attachment *a, double x, double y)

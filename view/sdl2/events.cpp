@@ -3,6 +3,7 @@
 // the event: sizes and window events are only watched.
 #include <climits>
 
+#include "adapter/taken_buttons.h"
 #include "attachment.h"
 #include "viewkit/sdl2.h"
 
@@ -103,26 +104,16 @@ static int onText(Attachment *a, const char *text)
     return viewCoreChar(a->view, first, mods);
 }
 
-// The release of a press the kit took is the kit's too, so a program that
-// skips taken events never sees half of a drag.
+// A button, with the release of a press the kit took counted as taken.
 static int onButton(Attachment *a, const SDL_MouseButtonEvent &b, int pressed)
 {
     const int bit = b.button < 31 ? 1 << b.button : 0;
     // SDL's left button is 1; the core's is 0 and any other number is another.
-    int taken =
+    const int taken =
         viewCoreButton(a->view, b.button == SDL_BUTTON_LEFT ? int{VIEW_BUTTON_LEFT} : int{b.button},
                        pressed ? VIEW_PRESS : VIEW_RELEASE, toPixels(b.x, a->bufferWidth, a->windowWidth),
                        toPixels(b.y, a->bufferHeight, a->windowHeight), kitMods(held()));
-    if (pressed) {
-        if (taken)
-            a->buttonsTaken |= bit;
-        else
-            a->buttonsTaken &= ~bit;
-    } else {
-        if (a->buttonsTaken & bit) taken = 1;
-        a->buttonsTaken &= ~bit;
-    }
-    return taken;
+    return viewButtonTaken(&a->buttonsTaken, bit, pressed, taken);
 }
 
 static int onWheel(Attachment *a, const SDL_MouseWheelEvent &w)
