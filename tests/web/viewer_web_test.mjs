@@ -452,5 +452,24 @@ describe(engine, () => {
       await page.drag(100, 100, 140, 130, ['Alt'], 8);
       await awaitPicture(showsPan(80, 60), 'panned by (80, 60) device pixels');
     });
+
+    // Turns and zooms count the pixels a person sees: 30 CSS pixels (60
+    // device pixels) turn 30 degrees, not 60; 60 and 30 look different.
+    test('a Shift drag and a finger turn one degree per CSS pixel', async () => {
+      await openPage();
+      await page.drag(150, 120, 150, 150, ['Shift'], 3);
+      await awaitPicture(showsTurnAboutX(30), 'Shift drag of 30 CSS pixels: 30 degrees');
+      await openPage();
+      await page.touch([line({ x: 150, y: 120 }, { x: 150, y: 150 }, 3)]);
+      await awaitPicture(showsTurnAboutX(30), 'finger moved 30 CSS pixels: 30 degrees');
+    });
+
+    // 100 CSS pixels apart, spread to 150: ten steps of 1.02, as at density 1.
+    test('a pinch zooms by 1.02 per 5 CSS pixels of spread', async () => {
+      await openPage();
+      const cx = Math.round(page.canvas.width / 2), cy = Math.round(page.canvas.height / 2);
+      await page.touch([line({ x: cx - 50, y: cy }, { x: cx - 75, y: cy }, 5), line({ x: cx + 50, y: cy }, { x: cx + 75, y: cy }, 5)]);
+      await awaitPicture(showsZoom(1.02 ** 10), 'zoomed by 1.02^10');
+    });
   });
 });
