@@ -61,6 +61,8 @@ bool coreInViewport(const ViewCore *view, double x, double y);
 // The pose the view is in, and noting a change against an earlier one.
 ViewPose corePose(const ViewCore *view);
 void coreNoteChange(ViewCore *view, const ViewPose &before);
+// Notes a change when the projection a program would load is no longer before.
+void coreNoteProjection(ViewCore *view, const float before[16]);
 // A float from a double only when it fits.
 bool coreFits(double value, float *out);
 

@@ -19,8 +19,7 @@ static void fitArea(ViewCore *view)
     view->width = view->boxWidth;
 }
 
-// Marks a change when the projection a program would load is another.
-static void noteProjection(ViewCore *view, const float before[16])
+void coreNoteProjection(ViewCore *view, const float before[16])
 {
     float now[16];
     viewCoreProjection(view, now);
@@ -45,7 +44,7 @@ void viewCoreResize(ViewCore *view, int width, int height)
     view->areaHeight = height;
     view->hostProjection = 0;
     fitArea(view);
-    noteProjection(view, before);
+    coreNoteProjection(view, before);
 }
 
 int viewCoreResizeDensity(ViewCore *view, int width, int height, float density)
@@ -73,7 +72,7 @@ int viewCoreSetViewport(ViewCore *view, int x, int y, int width, int height)
     const bool minimised = view->width <= 0 && view->areaWidth > 0;
     if (!view->hostProjection) fitArea(view);
     if (minimised) view->width = 0; // still waiting for a real size
-    noteProjection(view, before);
+    coreNoteProjection(view, before);
     return 1;
 }
 
@@ -96,7 +95,7 @@ void viewCoreUseProjection(ViewCore *view, int width, const float projection[16]
     view->width = width;
     memcpy(view->hostMatrix, projection, sizeof view->hostMatrix);
     view->hostProjection = 1;
-    noteProjection(view, before);
+    coreNoteProjection(view, before);
 }
 
 // The requested volume is scaled about the origin along the area's longer

@@ -1,7 +1,6 @@
 // A view's life, its settings, the modifier mode and what it tells the host.
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "core_view.h"
 
@@ -49,7 +48,7 @@ void viewCoreSetVolume(ViewCore *view, float left, float right, float bottom, fl
 {
     if (!view) return;
     ViewState *s = &view->state;
-    float before[16], after[16];
+    float before[16];
     viewCoreProjection(view, before);
     s->left = left;
     s->right = right;
@@ -57,8 +56,7 @@ void viewCoreSetVolume(ViewCore *view, float left, float right, float bottom, fl
     s->top = top;
     s->zNear = zNear;
     s->zFar = zFar;
-    viewCoreProjection(view, after);
-    if (memcmp(before, after, sizeof after) != 0) view->changed = 1;
+    coreNoteProjection(view, before);
 }
 
 void viewCoreSetPanFactor(ViewCore *view, float factor)

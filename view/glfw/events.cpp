@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "adapter/resize.h"
 #include "adapter/taken_buttons.h"
 #include "attachment.h"
 #include "viewkit/glfw.h"
@@ -36,12 +37,7 @@ void glfwTakeSizes(Attachment *a)
     a->lastTaken = 0; // sizes are watched, never taken
     glfwGetWindowSize(a->window, &a->windowWidth, &a->windowHeight);
     glfwGetFramebufferSize(a->window, &a->bufferWidth, &a->bufferHeight);
-    // A minimised window has no density to tell: the last one stays.
-    if (a->windowWidth > 0 && a->bufferWidth > 0)
-        viewCoreResizeDensity(a->view, a->bufferWidth, a->bufferHeight,
-                              static_cast<float>(a->bufferWidth) / static_cast<float>(a->windowWidth));
-    else
-        viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
+    viewResizeFromWindow(a->view, a->windowWidth, a->bufferWidth, a->bufferHeight);
 }
 
 int glfwGiveButton(Attachment *a, int button, int action, int mods)

@@ -2,6 +2,7 @@
 // allocated at attach and freed at detach, never per event.
 #include <cstdlib>
 
+#include "adapter/resize.h"
 #include "attachment.h"
 #include "viewkit/sdl2.h"
 
@@ -22,12 +23,7 @@ void sdl2TakeSizes(Attachment *a)
     if (!window) return;
     SDL_GetWindowSize(window, &a->windowWidth, &a->windowHeight);
     SDL_GL_GetDrawableSize(window, &a->bufferWidth, &a->bufferHeight);
-    // A minimised window has no density to tell: the last one stays.
-    if (a->windowWidth > 0 && a->bufferWidth > 0)
-        viewCoreResizeDensity(a->view, a->bufferWidth, a->bufferHeight,
-                              static_cast<float>(a->bufferWidth) / static_cast<float>(a->windowWidth));
-    else
-        viewCoreResize(a->view, a->bufferWidth, a->bufferHeight);
+    viewResizeFromWindow(a->view, a->windowWidth, a->bufferWidth, a->bufferHeight);
 }
 
 void sdl2TakeAllSizes(void)
