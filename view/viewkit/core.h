@@ -31,6 +31,26 @@
  *   viewCoreResizeDensity                     the size with the screen's density
  *   viewCoreSetViewport                       the view in part of the window
  *   viewCoreSetBindings, viewCoreSetZoomLimits          keys left to the program, a bounded zoom
+ * and, since 1.3 (all opt-in; the defaults behave exactly as 1.2):
+ *   viewCoreSetControl(view, VIEW_CONTROL_ORBIT)   a camera orbiting a target,
+ *       placed with viewCoreLookAt, framed with viewCoreFitSphere / FitBox
+ *   viewCoreSetPerspective                    a perspective instead of the box
+ *   viewCoreSetScheme(view, VIEW_SCHEME_PLAIN)     plain left drag turns, right pans
+ *   viewCoreSetZoomToPointer                  wheel, pinch and Ctrl drag zoom about the pointer
+ *   viewCoreSetSmoothing, viewCoreSetTransitionMs, viewCoreNextTickMs   smooth motion
+ *   viewCoreRay / viewCoreProject             picking
+ * A whole 1.3 program, a perspective camera on a scene about (4, 1, -3):
+ *   ViewCore *view = viewCoreCreate(NULL);
+ *   viewCoreSetControl(view, VIEW_CONTROL_ORBIT);
+ *   viewCoreSetPerspective(view, 45, 0.1f, 100);
+ *   viewCoreSetScheme(view, VIEW_SCHEME_PLAIN);
+ *   float eye[3] = {4, 4, 6}, target[3] = {4, 1, -3};
+ *   viewCoreLookAt(view, eye, target, NULL);
+ *   ... events as above; then, each frame:
+ *   viewCoreTick(view, nowMs);               only needed with smoothing, transitions or touch
+ *   if (viewCoreTakeChanged(view)) draw with viewCoreModelview (the view matrix:
+ *       draw the scene in world coordinates) and viewCoreProjection;
+ *   wait for events at most viewCoreNextTickMs(view, nowMs) ms (-1: until one comes)
  *
  * What it does:
  *   - Shift + left drag rotates (1 degree per pixel: across turns about y,
@@ -69,7 +89,10 @@
  * so the vertical drag (rotX) always turns about the screen's horizontal axis,
  * while rotY and rotZ act in the axes rotX has already turned (after a 90
  * degree vertical turn a horizontal drag rolls the picture), and keys turn
- * about the scene's own axes; both matrices are 16 floats, column-major, for glUniformMatrix4fv(..., GL_FALSE,
+ * about the scene's own axes.  The scale zooms by scaling the scene: with
+ * fixed-function lighting, enable GL_NORMALIZE (or renormalise normals in a
+ * shader), or lit surfaces brighten and darken with the zoom.  The orbit
+ * control (1.3) instead moves a camera and never scales.  Both matrices are 16 floats, column-major, for glUniformMatrix4fv(..., GL_FALSE,
  * m) or glLoadMatrixf(m).
  */
 #ifndef VIEWKIT_CORE_H
@@ -77,7 +100,7 @@
 
 /* The kit's version; the build takes its own version from these lines. */
 #define VIEWKIT_VERSION_MAJOR 1
-#define VIEWKIT_VERSION_MINOR 2
+#define VIEWKIT_VERSION_MINOR 3
 #define VIEWKIT_VERSION_PATCH 0
 
 /* What a shared build of the kit exports: the view* functions, nothing else. */
@@ -116,7 +139,7 @@ enum {
  * mods argument is ignored, so their masks may be passed whole), buttons,
  * actions, and the keys the kit binds. */
 enum { VIEW_MOD_SHIFT = 1, VIEW_MOD_CTRL = 2, VIEW_MOD_ALT = 4 };
-enum { VIEW_BUTTON_LEFT = 0 }; /* any other number is another button */
+enum { VIEW_BUTTON_LEFT = 0, VIEW_BUTTON_MIDDLE = 1, VIEW_BUTTON_RIGHT = 2 }; /* GLUT's numbers; any other is another button */
 enum { VIEW_RELEASE = 0, VIEW_PRESS = 1 };
 enum {
     VIEW_KEY_LEFT = 100,
@@ -421,6 +444,268 @@ VIEWKIT_API int viewCoreBindings(const ViewCore *view);
 VIEWKIT_API int viewCoreSetZoomLimits(ViewCore *view, float min, float max);
 /* Forgets the quit request, for a host that cancelled the close. */
 VIEWKIT_API void viewCoreClearQuit(ViewCore *view);
+
+/* ==== Since 1.3 ====
+ * Everything below is opt-in: a view that never calls it behaves exactly as
+ * in 1.2.  The same rules hold as for 1.2: a NULL view, NaN, infinities,
+ * unknown values, a zero or negative field of view, distance or radius, an
+ * eye equal to its target, an up vector parallel to the view, near >= far
+ * and min > max are refused (0, "nothing changed") and leave the view
+ * exactly as it was. */
+
+/* The library's own version, MAJOR * 10000 + MINOR * 100 + PATCH (10300 for
+ * 1.3.0), for a program that loads the shared library and wants to know
+ * which one it got; VIEWKIT_VERSION_* give the header's. */
+VIEWKIT_API int viewCoreVersion(void);
+
+/* ---- the control: what the input moves ---- */
+
+/* VIEW_CONTROL_MODEL (at creation): the input turns, scales and pans the
+ * scene in front of a fixed viewer, as the model-view at the top of this
+ * file says.  VIEW_CONTROL_ORBIT: the input moves a camera about a target
+ * point; viewCoreModelview is then the camera's view matrix, so a program
+ * draws its scene in world coordinates, as it would with any camera.
+ *
+ * The orbit camera: an eye looking at a target, with an up axis for the
+ * world (y unless viewCoreLookAt says otherwise; a z-up world works).  A
+ * turn yaws about the up axis through the target and pitches about the
+ * camera's right axis, within the pitch limits (-89.9 .. 89.9 degrees from
+ * the target's horizon at creation, so it never flips over a pole); a roll
+ * (Shift+Ctrl across, z keys, VIEW_AXIS_Z and _DRAG_Z) turns the camera
+ * about its line of sight.  Every drag, key, preset, wheel, pinch and
+ * action turns, pans and zooms the picture in the same direction and at the
+ * same rate as in the model control: a Shift drag to the right turns the
+ * scene's front to the right in both.  A pan moves eye and target
+ * together; a zoom is a dolly in a perspective (the distance to the target
+ * divided by the zoom factor, within the distance limits) and a scale of
+ * the box in an orthographic projection (within the zoom limits).  The
+ * presets look from the front (+z of the up axis's frame), back, below and
+ * so on, keeping target and distance.
+ *
+ * Until viewCoreLookAt or a fit places it, the camera looks down -z at the
+ * box's centre from a distance at which a 45 degree field of view shows
+ * the box's height.  Switching the control keeps both the model's pose and
+ * the camera; each is what it was when last used.  Refused: an unknown
+ * control. */
+enum { VIEW_CONTROL_MODEL = 0, VIEW_CONTROL_ORBIT = 1 };
+VIEWKIT_API int viewCoreSetControl(ViewCore *view, int control);
+VIEWKIT_API int viewCoreControl(const ViewCore *view); /* -1 for NULL */
+
+/* Places the orbit camera: eye, target, and the world's up axis (NULL for
+ * {0, 1, 0}).  The up axis needs no length of 1, and need not be at right
+ * angles to the view; the pitch then counts from the plane at right angles
+ * to it.  A pitch outside the limits is brought inside them.  With a
+ * transition time set, the camera travels there.  Refused: eye == target,
+ * a zero up, an up parallel to the view.  Works in either control; the
+ * model control keeps the camera for when the orbit control is chosen. */
+VIEWKIT_API int viewCoreLookAt(ViewCore *view, const float eye[3], const float target[3], const float up[3]);
+/* The camera as shown now (mid-motion: where it is, not where it goes):
+ * eye, target and up (the world's up axis, unit length).  Any pointer may
+ * be NULL.  0 for a NULL view. */
+VIEWKIT_API int viewCoreGetCamera(const ViewCore *view, float eye[3], float target[3], float up[3]);
+/* Orbits about another point from now on (click to set the orbit point).
+ * keepEye 1: the eye stays and the camera turns to face the new target
+ * (the distance becomes the eye's distance to it); 0: the camera moves with
+ * the target, keeping its direction and distance.  Refused: keepEye 1 with
+ * a target at the eye. */
+VIEWKIT_API int viewCoreSetTarget(ViewCore *view, const float target[3], int keepEye);
+
+/* The orbit camera as a plain value (what viewCoreGetOrbit gives and the
+ * pose2 text holds), for saving and putting back bit for bit.  Frozen, as
+ * ViewPose is.  The eye is target + distance * the direction yaw and pitch
+ * give in the up axis's frame. */
+typedef struct ViewOrbit {
+    float target[3];
+    float distance;          /* eye to target, positive */
+    float yaw, pitch, roll;  /* degrees; pitch within the pitch limits */
+    float up[3];             /* the world's up axis, unit length */
+    float scale;             /* the box's zoom in an orthographic projection, 1 = none */
+} ViewOrbit;
+VIEWKIT_API int viewCoreGetOrbit(const ViewCore *view, ViewOrbit *orbit);
+/* Refused: a non-finite field, a distance or scale not positive and
+ * normal, an up of zero length.  The distance, scale and pitch are brought
+ * within their limits.  Travels with a transition time set. */
+VIEWKIT_API int viewCoreSetOrbit(ViewCore *view, const ViewOrbit *orbit);
+/* The orbit as text, as viewPoseFormat does the pose:
+ *     pose2 tx=4 ty=1 tz=-3 d=9.5 yaw=30 pitch=-20 roll=0 ux=0 uy=1 uz=0 s=1
+ * viewOrbitParse returns viewPoseParse's codes (VIEW_POSE_ERROR_VERSION for
+ * a pose1 text, as viewPoseParse gives it for a pose2 text). */
+VIEWKIT_API int viewOrbitFormat(const ViewOrbit *orbit, char *text, int size);
+VIEWKIT_API int viewOrbitParse(const char *text, ViewOrbit *orbit);
+
+/* ---- projection ---- */
+
+/* A perspective projection, fitted to the drawing area or viewport (the
+ * field of view is vertical; a tall area narrows the horizontal one, as
+ * gluPerspective does), instead of the box.  0 < fovyDegrees < 180,
+ * 0 < zNear < zFar; fovyDegrees 0 (with any zNear, zFar) returns to the box.
+ * Either control takes either projection.  In the model control the viewer
+ * stands on +z at the distance at which the box's height fills the field
+ * of view, looking at the box's centre; the pan follows the pointer at the
+ * box's centre.  In the orbit control the pan follows the pointer on the
+ * plane through the target, at right angles to the view. */
+VIEWKIT_API int viewCoreSetPerspective(ViewCore *view, float fovyDegrees, float zNear, float zFar);
+/* The field of view, near and far; fovy 0 for the box.  Any may be NULL. */
+VIEWKIT_API int viewCoreGetPerspective(const ViewCore *view, float *fovyDegrees, float *zNear, float *zFar);
+/* With the orbit control and the box, the box's x and y extents are centred
+ * on the target and its depth range (zNear .. zFar) is counted from the
+ * target, so the default -1 .. 1 keeps a unit around it.  In both controls
+ * a box whose extents are not equal, or that does not straddle the origin,
+ * is widened about its own centre, keeping pixels square (1.2 widened it
+ * about the origin).  A program that loads a projection of its own
+ * (viewCoreUseProjection) still gets a pan that follows the pointer at the
+ * target's depth, and ray and project use that projection. */
+
+/* ---- limits ---- */
+
+/* The pitch limits of the orbit camera, degrees, within -90 .. 90;
+ * min <= max.  The camera is brought inside them now. */
+VIEWKIT_API int viewCoreSetPitchLimits(ViewCore *view, float minDegrees, float maxDegrees);
+VIEWKIT_API int viewCoreGetPitchLimits(const ViewCore *view, float *minDegrees, float *maxDegrees);
+/* The orbit camera's distance to its target: 0 < min <= max, max may be
+ * infinite (none at creation: a tiny positive min and infinity).  Applied
+ * now. */
+VIEWKIT_API int viewCoreSetDistanceLimits(ViewCore *view, float min, float max);
+VIEWKIT_API int viewCoreGetDistanceLimits(const ViewCore *view, float *min, float *max);
+VIEWKIT_API int viewCoreGetZoomLimits(const ViewCore *view, float *min, float *max);
+
+/* ---- zoom toward the pointer ---- */
+
+/* on 1: the wheel zooms about the pointer, the pinch about the fingers'
+ * midpoint, and the Ctrl drag about where it began: the scene point under
+ * the pointer stays under it, in both controls and both projections.  0
+ * (at creation): the model control zooms about the scene's origin where the
+ * pan put it, the orbit control about the target. */
+VIEWKIT_API int viewCoreSetZoomToPointer(ViewCore *view, int on);
+VIEWKIT_API int viewCoreZoomToPointer(const ViewCore *view);
+
+/* ---- framing ---- */
+
+/* Keeps the viewing direction, aims at the centre and sets the distance
+ * (perspective) or the zoom (box) so the whole sphere or box is in view
+ * and touches the shorter side of the viewport (for a box: the side its
+ * projection reaches first).  In the model control the pan brings the
+ * centre to the middle and the scale does the fitting.  With a transition
+ * time set, the view travels there.  Refused: a radius not positive and
+ * finite, min > max on any axis, no drawing area yet. */
+VIEWKIT_API int viewCoreFitSphere(ViewCore *view, const float centre[3], float radius);
+VIEWKIT_API int viewCoreFitBox(ViewCore *view, const float min[3], const float max[3]);
+
+/* ---- schemes and single bindings ---- */
+
+/* VIEW_SCHEME_MODIFIERS (at creation): the drags described at the top of
+ * this file.  VIEW_SCHEME_PLAIN, as most 3-D programs: left drag turns,
+ * right drag pans, middle drag zooms (down enlarges, as Ctrl), Shift + left
+ * drag pans (for one-button trackpads); Ctrl, Shift+Ctrl, Alt and Ctrl+Alt
+ * left drags do what they do in the modifiers scheme.  A right press is
+ * then the view's: a host with a right-button menu keeps the modifiers
+ * scheme or moves the drag away with viewCoreBindDrag. */
+enum { VIEW_SCHEME_MODIFIERS = 0, VIEW_SCHEME_PLAIN = 1 };
+VIEWKIT_API int viewCoreSetScheme(ViewCore *view, int scheme);
+VIEWKIT_API int viewCoreScheme(const ViewCore *view); /* -1 for NULL */
+
+/* What a drag or a key does, for viewCoreBindDrag and viewCoreBindKey. */
+enum {
+    VIEW_DO_DEFAULT = -1, /* what the scheme and binding groups say */
+    VIEW_DO_NOTHING = 0,  /* not the view's: left to the program */
+    /* drags */
+    VIEW_DO_TURN = 1,     /* as a Shift drag in the modifiers scheme */
+    VIEW_DO_ROLL = 2,     /* as a Shift+Ctrl drag */
+    VIEW_DO_ZOOM = 3,     /* as a Ctrl drag */
+    VIEW_DO_PAN = 4,      /* as an Alt drag */
+    VIEW_DO_IDLE = 5,     /* taken, changing nothing, as a Ctrl+Alt drag */
+    /* keys: amount in degrees for the turns */
+    VIEW_DO_TURN_X = 10,  /* viewCoreRotate(view, VIEW_AXIS_X, amount) */
+    VIEW_DO_TURN_Y = 11,
+    VIEW_DO_TURN_Z = 12,
+    VIEW_DO_PRESET = 13,  /* amount: the VIEW_KEY_* whose Ctrl preset to snap to */
+    VIEW_DO_RESET = 14,   /* viewCoreReset */
+    VIEW_DO_QUIT = 15     /* the quit request */
+};
+/* Moves one drag, a button with exactly the modifiers mods (VIEW_MOD_*
+ * bits), to another action (VIEW_DO_TURN .. VIEW_DO_IDLE), to nobody
+ * (VIEW_DO_NOTHING) or back to the default.  Such a binding wins over the
+ * scheme and the drags group.  Room for 16 drag bindings and 32 key
+ * bindings; refused when full, for an unknown action, a negative button or
+ * mods beyond the three bits. */
+VIEWKIT_API int viewCoreBindDrag(ViewCore *view, int button, int mods, int action);
+/* Moves one key with exactly the modifiers mods to an action: key is a
+ * VIEW_KEY_* or another key code the host passes to viewCoreKey (key
+ * 1) or a character as viewCoreChar takes it (isChar 1).  The turns take
+ * amount degrees, VIEW_DO_PRESET takes the preset's VIEW_KEY_*; other
+ * actions ignore it.  The key is then the view's whatever its group. */
+VIEWKIT_API int viewCoreBindKey(ViewCore *view, int isChar, int key, int mods, int action, float amount);
+
+/* ---- smooth motion, off at creation ---- */
+
+/* With a half-life of halfLifeMs (0 < h, 0 turns it off), input moves a
+ * goal and the shown camera or model chases it: half the way left in every
+ * half-life, and after the release the motion glides on.  0 (at creation):
+ * every input shows at once, exactly as in 1.2. */
+VIEWKIT_API int viewCoreSetSmoothing(ViewCore *view, float halfLifeMs);
+/* ms > 0: viewCoreLookAt, viewCoreSetTarget, the fits, viewCoreReset, the
+ * presets, viewCoreSetPose and viewCoreSetOrbit travel to their goal over
+ * that time, easing in and out.  0 (at creation): they jump. */
+VIEWKIT_API int viewCoreSetTransitionMs(ViewCore *view, float ms);
+/* viewCoreTick(view, nowMs) advances the motion as it does a touch hold
+ * (its result stays "1 when it raised the menu request"); the first tick
+ * after the view came to rest counts as one frame of 1000/60 ms, and a tick
+ * counts at most 100 ms, so a stalled program does not jump.
+ * viewCoreMoving is 1 from an input that moved the goal until the shown
+ * state has reached it exactly; then the view is at rest. */
+VIEWKIT_API int viewCoreMoving(const ViewCore *view);
+/* How long a program may wait before it next calls viewCoreTick: 0 while
+ * something moves (draw the next frame), the time left to a touch hold
+ * while a finger waits for one, and -1 when nothing is pending (wait for
+ * input).  For glfwWaitEventsTimeout, SDL_WaitEventTimeout or
+ * requestAnimationFrame loops that draw only while needed. */
+VIEWKIT_API double viewCoreNextTickMs(const ViewCore *view, double nowMs);
+VIEWKIT_API float viewCoreSmoothing(const ViewCore *view);
+VIEWKIT_API float viewCoreTransitionMs(const ViewCore *view);
+
+/* ---- picking ---- */
+
+/* The world ray under the pointer position (x, y) in the events' pixels:
+ * (0, 0) is the drawing area's top-left corner, (400, 300) the centre of an
+ * 800 x 600 area, with no half-pixel offset.  In the model control "world"
+ * is the scene's own coordinates (the inverse of the model-view).  origin
+ * is on the near plane; dir has length 1.  0 before any drawing area. */
+VIEWKIT_API int viewCoreRay(const ViewCore *view, float x, float y, float origin[3], float dir[3]);
+/* The pointer position a world point shows at, the inverse of viewCoreRay.
+ * 0 for a point behind the viewer or on its plane (xy untouched). */
+VIEWKIT_API int viewCoreProject(const ViewCore *view, const float p[3], float xy[2]);
+
+/* ---- the model control's pivot ---- */
+
+/* The point the model turns and scales about, in the scene's coordinates:
+ * the model-view becomes T(pan) T(p) Rx Ry Rz S Rx Ry Rz T(-p), so p shows
+ * where the origin did.  {0, 0, 0} at creation, which is the 1.2 matrix
+ * bit for bit. */
+VIEWKIT_API int viewCoreSetPivot(ViewCore *view, const float p[3]);
+VIEWKIT_API int viewCoreGetPivot(const ViewCore *view, float p[3]);
+
+/* ---- what adapters read instead of keeping state ---- */
+
+/* The part the view draws in (x, y from the bottom-left, width, height):
+ * the viewport set, else the whole drawing area; 0 before any size. */
+VIEWKIT_API int viewCoreGetViewport(const ViewCore *view, int viewport[4]);
+VIEWKIT_API float viewCoreDensity(const ViewCore *view);   /* 0 for NULL */
+VIEWKIT_API float viewCoreWheelZoom(const ViewCore *view); /* 0: the wheel is off */
+VIEWKIT_API int viewCoreTouchEnabled(const ViewCore *view);
+/* Fingers the touch gesture follows now, 0 to 2. */
+VIEWKIT_API int viewCoreFingers(const ViewCore *view);
+/* 1 while a finger waits for the long press (call viewCoreTick then). */
+VIEWKIT_API int viewCoreHoldPending(const ViewCore *view);
+/* 1 while a drag (any scheme, any button) is in progress. */
+VIEWKIT_API int viewCoreDragging(const ViewCore *view);
+
+/* ---- the change signal, since 1.3 ----
+ * viewCoreTakeChanged compares what a picture shows (the pose or camera as
+ * shown, the projection, the area, the viewport) with what it showed at
+ * the last call, so it also sees a motion tick and a direct write to
+ * ViewState; the quit and menu requests still count as changes.  New code
+ * should read and write the view through poses, the camera and the
+ * getters; ViewState stays for the GLUT kit's callers. */
 
 #ifdef __cplusplus
 }
