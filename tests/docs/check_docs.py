@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the Markdown documents against the tree they describe.
 
-Usage: check_docs.py SOURCE_DIR [--ctest CTEST --build-dir BUILD_DIR]
+Usage: check_docs.py SOURCE_DIR [--ctest CTEST --build-dir BUILD_DIR] [--write-tables]
 
 The documents are every *.md file of the tree outside the build outputs
 (build/, out/) and hidden folders.  In each:
@@ -18,7 +18,11 @@ The documents are every *.md file of the tree outside the build outputs
   names a file of the repository, and every word under scripts/ too;
 - test patterns: with --ctest and --build-dir, every `ctest ... -R PATTERN`
   (and every code span that starts with `-R`) selects at least one test of
-  that build; a placeholder such as `-R <pattern>` is left alone.
+  that build; a placeholder such as `-R <pattern>` is left alone;
+- tables (tables.py): a generated table is what the tree gives now
+  (--write-tables rewrites them); a checked table names everything of the
+  tree it covers and nothing the tree lacks; with --ctest, every test of
+  the build is in a row of the test areas table.
 
 Each fault is printed as FILE:LINE: what is wrong; the exit status is 1 if
 there was any.
@@ -32,6 +36,10 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tables  # noqa: E402
+
 OUTPUT_DIRS = {"build", "out"}
 SHELL_LANGUAGES = {"sh", "bash", "shell", "console"}
 SCRIPT_SUFFIXES = (".sh", ".py", ".mjs")
@@ -43,6 +51,7 @@ INLINE_LINK = re.compile(r"!?\[(?:[^\[\]]|\[[^\]]*\])*\]\([ \t]*<?([^)\s>]*)>?(?
 REFERENCE_LINK = re.compile(r"^ {0,3}\[[^\]]+\]:[ \t]*<?(\S+?)>?(?:[ \t]+.*)?$", re.M)
 PATH_WORD = re.compile(r"^[A-Za-z0-9_.+-]+(/[A-Za-z0-9_.+*-]+)*/?$")
 PATTERN_AFTER_R = re.compile(r"(?:^|\s)-R\s+('[^']*'|\"[^\"]*\"|\S+)")
+TEST_LINE = re.compile(r"^\s*Test\s+#\d+:\s+(\S+)", re.M)
 
 
 class Document:
@@ -50,6 +59,7 @@ class Document:
 
     def __init__(self, path, text):
         self.path = path
+        self.lines = text.splitlines()
         self.prose = []   # (line number, text) outside fenced blocks
         self.blocks = []  # (language, [(line number, text)])
         block = None
@@ -173,8 +183,10 @@ def documents(root):
 
 
 class Checker:
-    def __init__(self, root, ctest=None, build_dir=None):
+    def __init__(self, root, ctest=None, build_dir=None, write_tables=False):
         self.root = os.path.abspath(root)
+        self.write_tables = write_tables
+        self.tests = None
         self.ctest = ctest
         self.build_dir = build_dir
         self.top_level = {e for e in os.listdir(self.root) if e not in OUTPUT_DIRS and not e.startswith(".")}
@@ -231,6 +243,7 @@ class Checker:
     def patterns(self, doc):
         pieces = list(doc.code_spans()) + list(doc.shell_lines())
         for number, text in pieces:
+            text = text.replace("\\|", "|")  # a pipe escaped in a table cell
             if "ctest" not in text and not text.startswith("-R"):
                 continue
             for match in PATTERN_AFTER_R.finditer(text):
@@ -238,17 +251,20 @@ class Checker:
                 if not re.fullmatch(r"<[^>]*>", pattern):  # <pattern>: a placeholder
                     yield number, pattern
 
+    def list_tests(self, *pattern):
+        if self.listing is None:
+            # ctest -N rewrites its folder's Testing/Temporary/LastTest.log,
+            # which a ctest running this check is still writing: list the
+            # build's tests from a folder of our own that includes it.
+            self.listing = tempfile.TemporaryDirectory(prefix="docs-check-ctest-")
+            with open(os.path.join(self.listing.name, "CTestTestfile.cmake"), "w", encoding="utf-8") as f:
+                f.write(f"subdirs([==[{os.path.abspath(self.build_dir)}]==])\n")
+        return subprocess.run([self.ctest, "--test-dir", self.listing.name, "-N", *pattern],
+                              capture_output=True, text=True, check=False)
+
     def selected(self, pattern):
         if pattern not in self.pattern_cache:
-            if self.listing is None:
-                # ctest -N rewrites its folder's Testing/Temporary/LastTest.log,
-                # which a ctest running this check is still writing: list the
-                # build's tests from a folder of our own that includes it.
-                self.listing = tempfile.TemporaryDirectory(prefix="docs-check-ctest-")
-                with open(os.path.join(self.listing.name, "CTestTestfile.cmake"), "w", encoding="utf-8") as f:
-                    f.write(f"subdirs([==[{os.path.abspath(self.build_dir)}]==])\n")
-            result = subprocess.run([self.ctest, "--test-dir", self.listing.name, "-N", "-R", pattern],
-                                    capture_output=True, text=True, check=False)
+            result = self.list_tests("-R", pattern)
             total = re.search(r"Total Tests:\s*(\d+)", result.stdout)
             self.pattern_cache[pattern] = int(total.group(1)) if total else 0
         return self.pattern_cache[pattern]
@@ -258,6 +274,55 @@ class Checker:
             if self.selected(pattern) == 0:
                 self.fault(doc, number, f"ctest -R {pattern} selects no test in {self.build_dir}")
 
+    def check_tables(self, doc):
+        lines = doc.lines
+        rewritten = list(lines)
+        for name, start, end in reversed(list(tables.generated_spans(lines))):
+            if name not in tables.GENERATORS:
+                self.fault(doc, start + 1, f"generated table {name}: no such generator")
+                continue
+            if end is None:
+                self.fault(doc, start + 1, f"generated table {name}: no closing line")
+                continue
+            try:
+                wanted = tables.GENERATORS[name](self.root)
+            except tables.TreeError as error:
+                self.fault(doc, start + 1, f"generated table {name}: {error}")
+                continue
+            if lines[start + 1:end] != wanted:
+                if self.write_tables:
+                    rewritten[start + 1:end] = wanted
+                else:
+                    old = lines[start + 1:end]
+                    stale = next(i for i in range(max(len(old), len(wanted)) + 1)
+                                 if i >= len(old) or i >= len(wanted) or old[i] != wanted[i])
+                    self.fault(doc, start + 2 + stale, f"generated table {name} is stale: "
+                               "run python3 tests/docs/check_docs.py . --write-tables")
+        if rewritten != lines:
+            with open(doc.path, "w", encoding="utf-8") as f:
+                f.write("\n".join(rewritten) + "\n")
+        for i, line in enumerate(lines):
+            checked = tables.CHECKED.match(line)
+            if not checked:
+                continue
+            rows = tables.table_rows([(n + 1, lines[n]) for n in range(i + 1, len(lines))])
+            name = checked.group(1)
+            if name == "options":
+                faults = tables.check_options(self.root, rows)
+            elif name == "layout":
+                faults = tables.check_layout(self.root, rows)
+            elif name == "test-areas":
+                faults = tables.check_test_areas(rows, self.build_tests()) if self.ctest else []
+            else:
+                faults = [(i + 1, f"checked table {name}: no such check")]
+            for number, message in faults:
+                self.fault(doc, number, message)
+
+    def build_tests(self):
+        if self.tests is None:
+            self.tests = TEST_LINE.findall(self.list_tests().stdout)
+        return self.tests
+
     def run(self):
         count = 0
         for path in documents(self.root):
@@ -266,6 +331,7 @@ class Checker:
             self.check_links(doc)
             self.check_paths(doc)
             self.check_scripts(doc)
+            self.check_tables(doc)
             if self.ctest:
                 self.check_patterns(doc)
             count += 1
@@ -277,10 +343,11 @@ def main():
     parser.add_argument("source_dir")
     parser.add_argument("--ctest", help="the ctest program, to check the -R patterns")
     parser.add_argument("--build-dir", help="the build whose tests the patterns must select")
+    parser.add_argument("--write-tables", action="store_true", help="rewrite the generated tables from the tree")
     args = parser.parse_args()
     if bool(args.ctest) != bool(args.build_dir):
         parser.error("--ctest and --build-dir go together")
-    checker = Checker(args.source_dir, args.ctest, args.build_dir)
+    checker = Checker(args.source_dir, args.ctest, args.build_dir, args.write_tables)
     count = checker.run()
     for fault in checker.faults:
         print(fault)
