@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages this project needs, only those missing.
-# Usage: scripts/deps.sh GROUP...
-#   (run, unit, windows, wine, web, npm, node18, browsers, desktop, adapters, debs, wayland, test)
-# "test" takes every group, since the test command exercises them all, but
-# npm: the scripts that need npm ask for it only when it is missing.
+# Installs the Debian packages this project needs, only those missing.  The
+# groups: see usage below.  "test" takes every group, since the test command
+# exercises them all, but npm: the scripts that need npm ask for it only
+# when it is missing.
+#
+# Another package manager at work (unattended-upgrades on a fresh desktop,
+# another stage of the test command) holds apt's and dpkg's locks: the
+# install waits for them, saying so, for at most DEPS_LOCK_TIMEOUT seconds
+# (default 600), instead of failing at once.  DEPS_LOCK_FILES names other
+# lock files to wait for, so its test never touches the system's own.
 set -euo pipefail
+
+groups="run unit bench windows wine web npm node18 browsers desktop adapters debs wayland test"
+usage() {
+    echo "usage: scripts/deps.sh [GROUP...]   (no group: run)"
+    echo "Installs the missing Debian packages of each group: $groups."
+    echo "Waits up to DEPS_LOCK_TIMEOUT seconds (default 600) for another package manager to finish."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "deps.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+lock_timeout=${DEPS_LOCK_TIMEOUT:-600}
+[[ $lock_timeout =~ ^[0-9]{1,6}$ ]] || { echo "deps.sh: DEPS_LOCK_TIMEOUT must be whole seconds (now '$lock_timeout')" >&2; exit 2; }
 
 # libx11-dev: the viewer names its X window's class; librsvg2-bin renders its PNG icons.
 run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libopengl-dev libx11-dev librsvg2-bin libgl1-mesa-dri
           xvfb xauth x11-utils xdotool imagemagick)
-# The unit, fuzz and end-to-end tests' tools.
+# The unit, fuzz and end-to-end tests' tools; locales: the sources the pose
+# text's test makes a comma locale from.
 unit_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file abigail-tools)
+           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file abigail-tools locales)
+# The native benchmarks (bench/run.sh), beside the run group.
+bench_pkgs=(libbenchmark-dev)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 # The Windows build run under Wine.
 wine_pkgs=(wine wine64 xvfb xauth)
@@ -42,6 +65,7 @@ for group in "${@:-run}"; do
     case "$group" in
         run) want+=("${run_pkgs[@]}") ;;
         unit) want+=("${unit_pkgs[@]}") ;;
+        bench) want+=("${bench_pkgs[@]}") ;;
         windows) want+=("${windows_pkgs[@]}") ;;
         wine) want+=("${wine_pkgs[@]}") ;;
         web) want+=("${web_pkgs[@]}") ;;
@@ -52,9 +76,9 @@ for group in "${@:-run}"; do
         adapters) want+=("${adapters_pkgs[@]}") ;;
         debs) want+=("${debs_pkgs[@]}") ;;
         wayland) want+=("${wayland_pkgs[@]}") ;;
-        test) want+=("${run_pkgs[@]}" "${unit_pkgs[@]}" "${windows_pkgs[@]}" "${wine_pkgs[@]}" "${web_pkgs[@]}"
+        test) want+=("${run_pkgs[@]}" "${unit_pkgs[@]}" "${bench_pkgs[@]}" "${windows_pkgs[@]}" "${wine_pkgs[@]}" "${web_pkgs[@]}"
                     "${node18_pkgs[@]}" "${browsers_pkgs[@]}" "${desktop_pkgs[@]}" "${adapters_pkgs[@]}" "${debs_pkgs[@]}" "${wayland_pkgs[@]}") ;;
-        *) echo "deps.sh: unknown group '$group' (run, unit, windows, wine, web, npm, node18, browsers, desktop, adapters, debs, wayland, test)" >&2
+        *) echo "deps.sh: unknown group '$group' (groups: $groups)" >&2
            exit 2 ;;
     esac
 done
@@ -77,7 +101,61 @@ else
     echo "deps.sh: then run this command again." >&2
     exit 1
 fi
+# apt and dpkg lock these files with fcntl, and apt waits for dpkg's only
+# (DPkg::Lock::Timeout), not for the package lists' lock "update" takes.
+if [ -n "${DEPS_LOCK_FILES:-}" ]; then
+    read -ra lock_files <<<"$DEPS_LOCK_FILES"
+else
+    lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+fi
+deadline=$((SECONDS + lock_timeout))
+
+# Prints "PID (NAME)" of the process holding a lock on file $1, nothing when
+# none does.  /proc/locks lists flock and fcntl locks alike, by the file's
+# device (major:minor, hexadecimal) and inode; a waiter's line has "->".
+lock_holder() {
+    local dev ino id pid
+    read -r dev ino < <(stat -L -c '%d %i' "$1" 2>/dev/null) || return 0
+    id=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$ino")
+    pid=$(awk -v id="$id" '$2 != "->" && $6 == id { print $5; exit }' /proc/locks)
+    if [ -n "$pid" ]; then echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo "another namespace's"))"; fi
+}
+
+# Returns once no lock file is held; exits 1 past the deadline.  One line
+# each time another holder is met.
+wait_for_locks() {
+    local file holder said=""
+    while :; do
+        holder=""
+        for file in "${lock_files[@]}"; do
+            holder=$(lock_holder "$file")
+            [ -z "$holder" ] || break
+        done
+        [ -n "$holder" ] || return 0
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "deps.sh: $file is still held by process $holder after $lock_timeout s; run this command again once it has finished" >&2
+            exit 1
+        fi
+        if [ "$said" != "$file $holder" ]; then
+            echo "deps.sh: waiting for $file, held by process $holder (another package manager), for at most $lock_timeout s" >&2
+            said="$file $holder"
+        fi
+        sleep 0.5
+    done
+}
+
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y "${missing[@]}"
+wait_for_locks
+left=$((deadline - SECONDS))
+[ "$left" -gt 0 ] || left=1
+# One install of this script's at a time, on the whole machine: an flock of
+# the first lock file, which dpkg's fcntl locks never see, held while apt
+# runs; the wait above names its holder too.  apt waits for dpkg itself.
+# shellcheck disable=SC2016 # expanded by the inner shell
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive flock -w "$left" -E 75 "${lock_files[0]}" sh -c '
+    apt-get -o DPkg::Lock::Timeout="$0" update && apt-get -o DPkg::Lock::Timeout="$0" install -y "$@"' \
+    "$left" "${missing[@]}" || {
+    status=$?
+    [ "$status" -ne 75 ] || echo "deps.sh: another install held ${lock_files[0]} for $lock_timeout s" >&2
+    exit "$status"
+}
