@@ -6,8 +6,18 @@
 # at 1 000 facets, for the shipped page's glBegin/glEnd layer
 # (web/immediate.cpp, arrays) and for one that hands every vertex to the
 # emulation's own glBegin/glEnd path (bench/web_emulated_immediate.cpp).
-# Usage: bench/web_run.sh   (WEB_ENGINES="chromium webkit" for fewer engines)
 set -euo pipefail
+usage() {
+    echo "usage: bench/web_run.sh   (no arguments; WEB_ENGINES=\"chromium webkit\" for fewer engines)"
+    echo "Measures the viewer's page in Chromium, Firefox ESR and WebKitGTK and prints their figures side by side."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "bench/web_run.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+[ $# -eq 0 ] || { echo "bench/web_run.sh: takes no arguments, not '$1'" >&2; usage >&2; exit 2; }
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh web browsers
 # Both with the frame meter (tests/web/meter/), which the shipped page has

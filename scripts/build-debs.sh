@@ -10,6 +10,17 @@
 # dpkg-buildpackage writes its results beside the tree it builds, so it
 # builds a copy of this tree made under build/debs.
 set -euo pipefail
+usage() {
+    echo "usage: scripts/build-debs.sh   (no arguments)"
+    echo "Builds the Debian packages into build/debs and prints that folder last (DEBFULLNAME, DEBEMAIL: the maintainer)."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "build-debs.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+[ $# -eq 0 ] || { echo "build-debs.sh: takes no arguments, not '$1'" >&2; usage >&2; exit 2; }
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/debs

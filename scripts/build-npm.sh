@@ -4,9 +4,19 @@
 # and the DOM adapter, view/dom/) and packs it with npm into the folder
 # given (default build/), printing the tarball's path as its last line.
 # Install it anywhere with: npm install <that path>
-# Usage: scripts/build-npm.sh [output folder]
 # Everything but the last line goes to standard error.
 set -euo pipefail
+usage() {
+    echo "usage: scripts/build-npm.sh [OUTPUT_FOLDER]   (default build)"
+    echo "Builds and packs the npm package viewkit there and prints the tarball's path last."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "build-npm.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+[ $# -le 1 ] || { echo "build-npm.sh: one output folder at most, not $#" >&2; usage >&2; exit 2; }
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh web >&2
 command -v npm >/dev/null || bash scripts/deps.sh npm >&2

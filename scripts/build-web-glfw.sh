@@ -5,9 +5,19 @@
 # index.html, with the program and its WebAssembly inside.  Open it from
 # disk, or serve the folder over HTTP:
 #   python3 -m http.server --bind 127.0.0.1 8000 --directory <folder>
-# Usage: scripts/build-web-glfw.sh [output folder]   (default build/web-glfw/site)
 # Everything but the last line goes to standard error.
 set -euo pipefail
+usage() {
+    echo "usage: scripts/build-web-glfw.sh [OUTPUT_FOLDER]   (default build/web-glfw/site)"
+    echo "Builds the GLFW box example's web page there and prints that folder last."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "build-web-glfw.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+[ $# -le 1 ] || { echo "build-web-glfw.sh: one output folder at most, not $#" >&2; usage >&2; exit 2; }
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh web >&2
 

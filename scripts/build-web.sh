@@ -4,13 +4,23 @@
 # and prints, as its last line, the folder holding the page: index.html and
 # viewer.js.  Open that index.html from disk, or serve the folder over HTTP:
 #   python3 -m http.server --bind 127.0.0.1 8000 --directory <folder>
-# Usage: scripts/build-web.sh [output folder]   (default build/web/site)
 # WEB_IMMEDIATE=<file.cpp> builds with another glBegin/glEnd layer in place
 # of web/immediate.cpp; WEB_METER=1 builds the page the browser tests and
 # the benchmark use, with their frame meter (tests/web/meter/).  Each in a
 # build folder of its own.  Everything but the last line goes to standard
 # error.
 set -euo pipefail
+usage() {
+    echo "usage: scripts/build-web.sh [OUTPUT_FOLDER]   (default build/web/site)"
+    echo "Builds the viewer's web page there and prints that folder last (WEB_IMMEDIATE=FILE.cpp, WEB_METER=1: variants)."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "build-web.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+[ $# -le 1 ] || { echo "build-web.sh: one output folder at most, not $#" >&2; usage >&2; exit 2; }
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh web >&2
 

@@ -16,6 +16,17 @@
 # LICENSE.txt, CONTROLS.txt); and for Windows programs of one's own the kit
 # installed under build/windows/kit, freeglut under build/windows/freeglut.
 set -euo pipefail
+usage() {
+    echo "usage: scripts/build-windows.sh   (no arguments)"
+    echo "Cross-builds the kit and the viewer for 64-bit Windows and prints the path of cylcone.exe last."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "build-windows.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+[ $# -eq 0 ] || { echo "build-windows.sh: takes no arguments, not '$1'" >&2; usage >&2; exit 2; }
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/windows

@@ -7,6 +7,22 @@
 # to the libraries Debian ships prebuilt, so only what is missing is ever
 # built, once, into it.  Seeded under a lock, so two builds started at once
 # never see it half-made; Emscripten locks it itself while it adds a library.
+
+# Run rather than sourced, it only answers --help: sourced, it reads none
+# of its caller's arguments.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    usage="usage: source scripts/emscripten.sh   (then use_emcache ROOT, web_build BUILD TARGET SETTING..., web_publish FROM OUT FILE...)"
+    for arg in "$@"; do
+        case $arg in
+            -h | --help) echo "$usage"; exit 0 ;;
+            -*) echo "emscripten.sh: unknown option '$arg'" >&2; echo "$usage" >&2; exit 2 ;;
+        esac
+    done
+    echo "emscripten.sh: meant to be sourced, not run" >&2
+    echo "$usage" >&2
+    exit 2
+fi
+
 use_emcache() {
     local root=$1 version shipped=/usr/share/emscripten/cache
     version=$(emcc -dumpversion)

@@ -4,6 +4,17 @@
 # first frame and closes it with Escape.  Runs from one clone may overlap:
 # the install and build are locked, and every screenshot has its own name.
 set -euo pipefail
+usage() {
+    echo "usage: scripts/run.sh   (no arguments)"
+    echo "Installs what is missing, builds the viewer and opens it; without a display, takes a screenshot of its first frame."
+}
+for arg in "$@"; do
+    case $arg in
+        -h | --help) usage; exit 0 ;;
+        -*) echo "run.sh: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+[ $# -eq 0 ] || { echo "run.sh: takes no arguments, not '$1'" >&2; usage >&2; exit 2; }
 cd "$(dirname "$0")/.."
 fail() {
     echo "run.sh: $*" >&2

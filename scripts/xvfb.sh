@@ -12,6 +12,20 @@
 #
 # A run killed at its time limit never reaches stop_xvfb, so each start
 # first removes the folders earlier ones left: see remove_stale_cookie_dirs.
+# Run rather than sourced, it only answers --help: sourced, it reads none
+# of its caller's arguments.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    usage="usage: source scripts/xvfb.sh   (then start_xvfb [WxHxDEPTH], stop_xvfb, await_window TITLE [SECONDS], await_exit PID [SECONDS])"
+    for arg in "$@"; do
+        case $arg in
+            -h | --help) echo "$usage"; exit 0 ;;
+            -*) echo "xvfb.sh: unknown option '$arg'" >&2; echo "$usage" >&2; exit 2 ;;
+        esac
+    done
+    echo "xvfb.sh: meant to be sourced, not run" >&2
+    echo "$usage" >&2
+    exit 2
+fi
 XVFB_PID=""
 XVFB_AUTH_DIR=""
 
