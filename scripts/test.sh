@@ -11,7 +11,11 @@
 # stage's output goes to build/test-logs/NAME.log and is printed, with the
 # stage's time, when it ends; a failed stage does not stop the others.  The
 # summary lists every stage: passed, failed or skipped (exit status 77: the
-# package stage without root), with its time.
+# package stage without root), with its time and CPU (user + system, its
+# programs' too), and flags a stage whose CPU is more than a quarter above
+# the figure .ci/cpu-baseline records for it.  The logs also hold the
+# summary, each stage's CPU by step (NAME.steps) and each ctest run's
+# tests by time (NAME-tests.txt).
 # Exit status: 0 when no stage failed, 1 when one did (or packages could not
 # be installed), 2 for an unknown stage name.
 # The packages of the selected stages install stage by stage in the table's
@@ -19,8 +23,9 @@
 # TEST_SERIAL=1 runs one stage at a time.  TEST_LOGS=DIR keeps the logs
 # there.  TEST_DRY_RUN=1 installs and runs nothing, and writes what each
 # stage would install to the logs' apt.log and when each would start and end
-# to their events; TEST_DRY_RUN="unit=1 packages=77 ctest=0/2" makes those
-# stages end with that status (after that many seconds; else half a second).
+# to their events; TEST_DRY_RUN="unit=1 packages=77 ctest=0/2 npm=0/1/300"
+# makes those stages end with that status (after that many seconds, else
+# half a second; reporting that many seconds of CPU, else none).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,27 +55,50 @@ stage npm       "web node18 browsers"                -            "the npm packa
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# Where a stage's CPU goes: runs one step of it and adds the step's CPU
+# (its programs' user + system, whole seconds) to the logs' STAGE.steps.
+step() { # TITLE COMMAND...
+    local title=$1 before
+    shift
+    times >"$logs/$stage.times"
+    before=$(cpu_seconds "$logs/$stage.times")
+    "$@"
+    times >"$logs/$stage.times"
+    echo "$title $(($(cpu_seconds "$logs/$stage.times") - before))" >>"$logs/$stage.steps"
+}
+# ctest in build folder DIR, its tests by time (seconds, slowest first) in
+# the logs' STAGE-tests.txt, from its JUnit report (STAGE-tests.xml).
+run_ctest() { # DIR CTEST_ARGS...
+    local dir=$1 report status=0
+    shift
+    report=$(realpath "$logs")/$stage-tests.xml
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs" --output-junit "$report" "$@" || status=$?
+    { grep -o '<testcase name="[^"]*" [^>]*time="[0-9.]*"' "$report" || true; } |
+        sed 's/<testcase name="\([^"]*\)".*time="\([0-9.]*\)"/\2 \1/' | sort -rn >"$logs/$stage-tests.txt"
+    return "$status"
+}
 stage_fuzz() {
-    CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIEWKIT_STRICT_WARNINGS=ON \
-        -DVIEWKIT_SANITIZE=ON -DVIEWKIT_BUILD_FUZZER=ON -DBUILD_TESTING=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
+    CC=clang CXX=clang++ step configure cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON -DVIEWKIT_BUILD_FUZZER=ON -DBUILD_TESTING=OFF \
+        -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
     # Every fuzzer the build defines (its tests run each), not the rest.
     local fuzzers
     mapfile -t fuzzers < <(cmake --build build/fuzz --target help | sed -n 's/^\.\.\. \([a-z0-9_]*_fuzzer\)$/\1/p')
     [ "${#fuzzers[@]}" -gt 0 ] || { echo "test.sh: build/fuzz defines no *_fuzzer target" >&2; return 1; }
-    cmake --build build/fuzz -j"$jobs" --target "${fuzzers[@]}"
-    ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
+    step build cmake --build build/fuzz -j"$jobs" --target "${fuzzers[@]}"
+    step tests run_ctest build/fuzz
 }
 stage_unit() {
-    cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON -DVIEWKIT_SANITIZE=ON \
-        -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=OFF >/dev/null
-    cmake --build build/sanitize -j"$jobs"
-    ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -L unit
+    step configure cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON \
+        -DVIEWKIT_SANITIZE=ON -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=OFF >/dev/null
+    step build cmake --build build/sanitize -j"$jobs"
+    step tests run_ctest build/sanitize -L unit
 }
 stage_ctest() {
-    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON -DBUILD_TESTING=ON \
-        -DVIEWKIT_BUILD_E2E_TESTS=ON >/dev/null
-    cmake --build build/test -j"$jobs"
-    ctest --test-dir build/test --output-on-failure -j"$jobs"
+    step configure cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON \
+        -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=ON >/dev/null
+    step build cmake --build build/test -j"$jobs"
+    step tests run_ctest build/test
 }
 stage_windows() {
     bash tests/windows/wine_test.sh
@@ -128,8 +156,8 @@ slots=2
 # ---- Logs, times and results ------------------------------------------------------
 logs=${TEST_LOGS:-build/test-logs}
 mkdir -p "$logs"
-for i in "${chosen[@]}"; do rm -f "$logs/${names[$i]}".{log,result,cpu,apt}; done
-rm -f "$logs"/apt.{done,log} "$logs/events"
+for i in "${chosen[@]}"; do rm -f "$logs/${names[$i]}"{.log,.result,.cpu,.apt,.steps,.times,-tests.txt,-tests.xml}; done
+rm -f "$logs"/apt.{done,log} "$logs/events" "$logs/summary"
 dry=${TEST_DRY_RUN:-}
 
 human() {
@@ -181,7 +209,8 @@ trap 'wait "$installer" 2>/dev/null' EXIT
 
 # ---- Running -------------------------------------------------------------------------
 run_stage() { # STAGE_INDEX LIVE: runs it, prints its output and time, writes its result
-    local i=$1 live=$2 name=${names[$1]} log=$logs/${names[$1]}.log began status result seconds cpu spec
+    local i=$1 live=$2 name=${names[$1]} log=$logs/${names[$1]}.log began status result seconds cpu spec pause dry_cpu
+    local stage=$name # for step and run_ctest
     began=$SECONDS
     if [ "$(cat "$logs/$name.apt")" != 0 ]; then
         { echo "test.sh: the packages of stage $name could not be installed:"; cat "$logs/apt.log"; } >"$log"
@@ -189,13 +218,14 @@ run_stage() { # STAGE_INDEX LIVE: runs it, prints its output and time, writes it
     elif [ -n "$dry" ]; then
         # shellcheck disable=SC2086 # NAME=STATUS[/SECONDS] words
         spec=$(printf '%s\n' $dry | sed -n "s/^$name=//p")
-        status=${spec%%/*}
+        IFS=/ read -r status pause dry_cpu <<<"$spec"
         status=${status:-0}
         echo "run: $name (packages: ${needs[$i]})" >"$log"
         # Long enough for stages to overlap, as real ones do.
         echo "start $name" >>"$logs/events"
-        sleep "$([[ $spec == */* ]] && echo "${spec#*/}" || echo 0.5)"
+        sleep "${pause:-0.5}"
         echo "end $name" >>"$logs/events"
+        printf '0m0s 0m0s\n%dm%ds 0m0s\n' "$((${dry_cpu:-0} / 60))" "$((${dry_cpu:-0} % 60))" >"$logs/$name.cpu"
     else
         echo "== $name: ${titles[$i]} (started; output in $log)" | say
         if [ "$live" = 1 ]; then
@@ -267,12 +297,28 @@ done
 wait
 
 # ---- Summary -------------------------------------------------------------------------
-failed=0
-summary="== summary: $(human $((SECONDS - start))) in all"
+# A passed stage whose CPU is more than a quarter above the seconds
+# .ci/cpu-baseline records for it ("NAME SECONDS" lines) is flagged, so a
+# change's cost shows when it lands; it does not fail the command.
+baseline=.ci/cpu-baseline
+recorded() { awk -v name="$1" '$1 == name && $2 ~ /^[0-9]+$/ { print $2 }' "$baseline" 2>/dev/null; }
+failed=0 total_cpu=0 grown="" rows=""
 for i in "${chosen[@]}"; do
-    read -r result seconds cpu <"$logs/${names[$i]}.result" || result=failed seconds=0
-    summary+=$'\n'"$(printf '  %-9s %-8s %s' "${names[$i]}" "$result" "$(human "$seconds")")"
+    read -r result seconds cpu <"$logs/${names[$i]}.result" || result=failed seconds=0 cpu=0
+    note=""
+    was=$(recorded "${names[$i]}")
+    if [ "$result" = passed ] && [ "${was:-0}" -gt 0 ] && [ $((cpu * 4)) -gt $((was * 5)) ]; then
+        note="  grew: +$((((cpu - was) * 100 + was - 1) / was))% on the $(human "$was") recorded"
+        grown+=" ${names[$i]}"
+    fi
+    rows+=$'\n'"$(printf '  %-9s %-8s %-13s CPU %s%s' "${names[$i]}" "$result" "$(human "$seconds")" "$(human "$cpu")" "$note")"
+    total_cpu=$((total_cpu + cpu))
     [ "$result" != failed ] || failed=1
 done
-echo "$summary" | say
+summary="== summary: $(human $((SECONDS - start))) in all, CPU $(human "$total_cpu") (user + system)$rows"
+if [ -n "$grown" ]; then
+    summary+=$'\n'"== CPU more than a quarter above $baseline:$grown (on a slower machine than the one that"
+    summary+=" recorded it, every stage shows)"
+fi
+echo "$summary" | tee "$logs/summary" | say
 exit "$failed"

@@ -71,5 +71,29 @@ dry "unit=1 packages=77" packages unit fuzz
 check "a failed stage makes the status 1 (got $status)" [ "$status" -eq 1 ]
 check "a failed stage does not stop the others" [ "$(summary)" = $'fuzz passed\nunit failed\npackages skipped' ]
 
+# CPU: each stage's and the total in the summary (also in the logs); a
+# passed stage more than a quarter above its figure in .ci/cpu-baseline
+# flagged, without failing the command; one at a quarter above, and a
+# skipped one, not.
+recorded() { awk -v name="$1" '$1 == name { print $2 }' "$src/.ci/cpu-baseline"; }
+minutes() { echo "$(($1 / 60)) min $(($1 % 60)) s"; }
+unit_cpu=$(($(recorded unit) * 5 / 4)) browsers_cpu=$(($(recorded browsers) * 5 / 4 + 1))
+skipped_cpu=$(($(recorded packages) * 2))
+check "the baseline records unit, browsers and packages, each above a minute" \
+    [ "$((unit_cpu >= 75 && browsers_cpu >= 75 && skipped_cpu >= 120))" = 1 ]
+dry "unit=0/0.5/$unit_cpu browsers=0/0.5/$browsers_cpu packages=77/0.5/$skipped_cpu" unit browsers packages
+row() { grep "^  $1 " <<<"$out"; }
+check "each stage's CPU in the summary" \
+    [ "$(row unit | grep -c "CPU $(minutes "$unit_cpu")")$(row packages | grep -c "CPU $(minutes "$skipped_cpu")")" = 11 ]
+check "the total CPU beside the wall time" \
+    grep -q "^== summary: .* in all, CPU $(minutes $((unit_cpu + browsers_cpu + skipped_cpu))) " <<<"$out"
+check "more than a quarter above the baseline: flagged" grep -qE "grew: \+2[6-9]% on the [0-9]" <<<"$(row browsers)"
+check "a quarter above: not flagged" [ -z "$(row unit | grep grew)" ]
+check "a skipped stage: not flagged" [ -z "$(row packages | grep grew)" ]
+check "the flagged stages named at the end" grep -qx "== CPU more than a quarter above .ci/cpu-baseline: browsers .*" \
+    <<<"$(tail -n 1 <<<"$out")"
+check "growth does not fail the command (status $status)" [ "$status" -eq 0 ]
+check "the summary kept in the logs" [ "$(cat "$logs/summary")" = "$(sed -n '/^== summary/,$p' <<<"$out")" ]
+
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
