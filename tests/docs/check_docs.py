@@ -320,7 +320,8 @@ class Checker:
 
     def build_tests(self):
         if self.tests is None:
-            self.tests = TEST_LINE.findall(self.list_tests().stdout)
+            # A test target not built yet stands as NAME_NOT_BUILT: no test name.
+            self.tests = [t for t in TEST_LINE.findall(self.list_tests().stdout) if not t.endswith("_NOT_BUILT")]
         return self.tests
 
     def run(self):
