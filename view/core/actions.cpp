@@ -48,13 +48,6 @@ float coreZoomFactor(double pixels)
     return static_cast<float>(std::pow(static_cast<double>(ZOOM_STEP), static_cast<double>(e)));
 }
 
-void coreZoomPixels(ViewCore *view, double pixels)
-{
-    const double scale = view->state.scale;
-    if (pixels > 0) coreScaleTo(view, scale * coreZoomFactor(pixels));
-    if (pixels < 0) coreScaleTo(view, scale / coreZoomFactor(-pixels));
-}
-
 // 2 * dx / w / m0 turns pixels into view-volume units; the width serves both
 // axes because the projection keeps pixels square.
 bool corePanWith(ViewCore *view, double dx, double dy, int width, float m0)
@@ -76,10 +69,7 @@ bool corePanWith(ViewCore *view, double dx, double dy, int width, float m0)
 int viewCoreRotate(ViewCore *view, int axis, float degrees)
 {
     if (!view || !std::isfinite(degrees)) return 0;
-    const ViewPose before = corePose(view);
-    const bool done = coreTurn(view, axis, degrees);
-    coreNoteChange(view, before);
-    return done;
+    return coreTurnBy(view, axis, degrees);
 }
 
 int viewCorePan(ViewCore *view, float dx, float dy)
@@ -87,17 +77,11 @@ int viewCorePan(ViewCore *view, float dx, float dy)
     if (!view || !std::isfinite(dx) || !std::isfinite(dy)) return 0;
     float projection[16];
     viewCoreProjection(view, projection);
-    const ViewPose before = corePose(view);
-    const bool done = corePanWith(view, dx, dy, view->width, projection[0]);
-    coreNoteChange(view, before);
-    return done;
+    return corePanBy(view, dx, dy, view->width, projection[0]);
 }
 
 int viewCoreZoom(ViewCore *view, float factor)
 {
     if (!view || !(factor > 0.0f) || !std::isfinite(factor)) return 0;
-    const ViewPose before = corePose(view);
-    const bool done = coreScaleTo(view, static_cast<double>(view->state.scale) * factor);
-    coreNoteChange(view, before);
-    return done;
+    return coreZoomFactorAt(view, factor, false, 0.0, 0.0);
 }

@@ -16,24 +16,41 @@ static int charGroup(unsigned int ch, int mode)
     }
 }
 
+void coreRequestQuit(ViewCore *view)
+{
+    if (!view->quitRequested) view->changed = 1;
+    view->quitRequested = 1; // the host decides how to end
+}
+
+// A single binding wins over the groups; VIEW_DO_NOTHING leaves the key to
+// the program.  0 when none is set.
+static int bound(ViewCore *view, int isChar, int key, int mods, int *handled)
+{
+    float amount = 0.0f;
+    const int action = coreKeyAction(view, isChar, key, mods, &amount);
+    if (action == VIEW_DO_DEFAULT) return 0;
+    *handled = 0;
+    if (action == VIEW_DO_NOTHING) return 1;
+    view->state.mode = viewCoreMode(mods);
+    *handled = coreDoKey(view, action, amount);
+    return 1;
+}
+
 int viewCoreChar(ViewCore *view, unsigned int ch, int mods)
 {
     if (!view) return 0;
+    int handled;
+    if (bound(view, 1, static_cast<int>(ch), mods, &handled)) return handled;
     const int mode = viewCoreMode(mods);
     const int group = charGroup(ch, mode);
     if (group != 0 && !(view->bindings & group)) return 0; // left to the program
     view->state.mode = mode;
-    const ViewPose before = corePose(view);
     switch (group) {
     case VIEW_BIND_SHIFT_ENTER: return 1;
-    case VIEW_BIND_ESCAPE:
-        if (!view->quitRequested) view->changed = 1;
-        view->quitRequested = 1; // the host decides how to end
-        return 1;
+    case VIEW_BIND_ESCAPE: coreRequestQuit(view); return 1;
     case VIEW_BIND_LETTERS: {
         const int axis = ch == 'x' || ch == 'X' ? VIEW_AXIS_X : ch == 'y' || ch == 'Y' ? VIEW_AXIS_Y : VIEW_AXIS_Z;
-        coreTurn(view, axis, ch >= 'a' ? LETTER_STEP : -LETTER_STEP);
-        coreNoteChange(view, before);
+        coreTurnBy(view, axis, ch >= 'a' ? LETTER_STEP : -LETTER_STEP);
         return 1;
     }
     default: return 0;
@@ -42,27 +59,15 @@ int viewCoreChar(ViewCore *view, unsigned int ch, int mods)
 
 static bool isViewKey(int key) { return key >= VIEW_KEY_LEFT && key <= VIEW_KEY_PAGE_DOWN; }
 
-// Ctrl + key: a preset orientation.  Drag rotations are cleared; pan and
-// zoom are the user's and stay.
-static void snapToPreset(ViewState *s, int key)
-{
-    s->keyRotX = key == VIEW_KEY_DOWN ? 180.0f : 0.0f;
-    s->keyRotY = key == VIEW_KEY_RIGHT ? 180.0f : 0.0f;
-    s->keyRotZ = key == VIEW_KEY_PAGE_UP ? 180.0f : 0.0f;
-    s->rotX = 0.0f;
-    s->rotY = 0.0f;
-    s->rotZ = 0.0f;
-}
-
 static void turn(ViewCore *view, int key, float step)
 {
     switch (key) {
-    case VIEW_KEY_LEFT: coreTurn(view, VIEW_AXIS_Y, -step); break;
-    case VIEW_KEY_RIGHT: coreTurn(view, VIEW_AXIS_Y, step); break;
-    case VIEW_KEY_UP: coreTurn(view, VIEW_AXIS_X, -step); break;
-    case VIEW_KEY_DOWN: coreTurn(view, VIEW_AXIS_X, step); break;
-    case VIEW_KEY_PAGE_UP: coreTurn(view, VIEW_AXIS_Z, -step); break;
-    case VIEW_KEY_PAGE_DOWN: coreTurn(view, VIEW_AXIS_Z, step); break;
+    case VIEW_KEY_LEFT: coreTurnBy(view, VIEW_AXIS_Y, -step); break;
+    case VIEW_KEY_RIGHT: coreTurnBy(view, VIEW_AXIS_Y, step); break;
+    case VIEW_KEY_UP: coreTurnBy(view, VIEW_AXIS_X, -step); break;
+    case VIEW_KEY_DOWN: coreTurnBy(view, VIEW_AXIS_X, step); break;
+    case VIEW_KEY_PAGE_UP: coreTurnBy(view, VIEW_AXIS_Z, -step); break;
+    case VIEW_KEY_PAGE_DOWN: coreTurnBy(view, VIEW_AXIS_Z, step); break;
     default: break;
     }
 }
@@ -70,18 +75,18 @@ static void turn(ViewCore *view, int key, float step)
 int viewCoreKey(ViewCore *view, int key, int mods)
 {
     if (!view) return 0;
+    int handled;
+    if (bound(view, 0, key, mods, &handled)) return handled;
     const int mode = viewCoreMode(mods);
     const int group = mode == VIEW_MODE_CTRL ? VIEW_BIND_PRESETS : VIEW_BIND_ARROWS;
     if (isViewKey(key) && !(view->bindings & group)) return 0; // left to the program
     view->state.mode = mode;
     if (!isViewKey(key)) return 0;
-    const ViewPose before = corePose(view);
     switch (mode) {
-    case VIEW_MODE_CTRL: snapToPreset(&view->state, key); break;
+    case VIEW_MODE_CTRL: corePreset(view, key); break;
     case VIEW_MODE_NONE: turn(view, key, ARROW_STEP); break;
     case VIEW_MODE_ALT: turn(view, key, ALT_STEP); break;
     default: break; // Shift, Shift+Ctrl, Ctrl+Alt: consumed, view unchanged
     }
-    coreNoteChange(view, before);
     return 1;
 }

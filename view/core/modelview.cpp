@@ -33,11 +33,10 @@ static void rotate(double m[9], float degrees, int axis)
 }
 
 // T(pan) Rx Ry Rz S(scale) Rx Ry Rz of the keys.  Only the 3 x 3 part turns
-// and scales; the translation is the pan alone.
-void viewCoreModelview(const ViewCore *view, float m[16])
+// and scales; the translation is the pan alone, unless a pivot moves the
+// turns: T(pan) T(p) L T(-p) puts pan + p - L p there.
+static void modelMatrix(const ViewPose *s, const float pivot[3], float m[16])
 {
-    if (!view || !m) return;
-    const ViewState *s = &view->state;
     double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     rotate(r, s->rotX, 0);
     rotate(r, s->rotY, 1);
@@ -56,4 +55,40 @@ void viewCoreModelview(const ViewCore *view, float m[16])
     m[13] = s->panY;
     m[14] = 0.0f;
     m[15] = 1.0f;
+    if (pivot[0] == 0.0f && pivot[1] == 0.0f && pivot[2] == 0.0f) return; // 1.2's matrix, -0 pans included
+    const double pan[3] = {s->panX, s->panY, 0.0};
+    for (int row = 0; row < 3; row++) {
+        double t = pan[row] + pivot[row];
+        for (int c = 0; c < 3; c++)
+            t -= r[c * 3 + row] * pivot[c];
+        m[12 + row] = static_cast<float>(t);
+    }
+}
+
+void viewCoreModelview(const ViewCore *view, float m[16])
+{
+    if (!view || !m) return;
+    if (view->control == VIEW_CONTROL_ORBIT) {
+        const ViewOrbit o = coreShownOrbit(view);
+        coreOrbitModelview(&o, m);
+        return;
+    }
+    const ViewPose p = coreShownPose(view);
+    modelMatrix(&p, view->pivot, m);
+}
+
+int viewCoreSetPivot(ViewCore *view, const float p[3])
+{
+    if (!view || !p || !coreFinite3(p)) return 0;
+    for (int i = 0; i < 3; i++)
+        view->pivot[i] = p[i];
+    return 1;
+}
+
+int viewCoreGetPivot(const ViewCore *view, float p[3])
+{
+    if (!view || !p) return 0;
+    for (int i = 0; i < 3; i++)
+        p[i] = view->pivot[i];
+    return 1;
 }

@@ -1,6 +1,5 @@
 // The pose: a view's position as a value, put back, reset and compared.
 #include <cmath>
-#include <cstring>
 
 #include "core_view.h"
 
@@ -18,13 +17,6 @@ ViewPose corePose(const ViewCore *view)
     p.panY = s->panY;
     p.scale = s->scale;
     return p;
-}
-
-// Bit for bit: -0 after 0 is a change a program may want to save.
-void coreNoteChange(ViewCore *view, const ViewPose &before)
-{
-    const ViewPose now = corePose(view);
-    if (memcmp(&now, &before, sizeof now) != 0) view->changed = 1;
 }
 
 static bool usable(const ViewPose *p)
@@ -47,7 +39,7 @@ int viewCoreGetPose(const ViewCore *view, ViewPose *pose)
 int viewCoreSetPose(ViewCore *view, const ViewPose *pose)
 {
     if (!view || !pose || !usable(pose)) return 0;
-    const ViewPose before = corePose(view);
+    coreBeginTransition(view);
     ViewState *s = &view->state;
     s->rotX = pose->rotX;
     s->rotY = pose->rotY;
@@ -59,7 +51,6 @@ int viewCoreSetPose(ViewCore *view, const ViewPose *pose)
     s->panY = pose->panY;
     s->scale = pose->scale;
     coreScaleTo(view, pose->scale); // within the zoom limits
-    coreNoteChange(view, before);
     return 1;
 }
 
@@ -70,8 +61,16 @@ int viewCoreSetStartPose(ViewCore *view, const ViewPose *pose)
     return 1;
 }
 
+// The orbit control takes the camera back to where viewCoreLookAt last put
+// it (or to the box's first camera).
 int viewCoreReset(ViewCore *view)
 {
     if (!view) return 0;
+    if (view->control == VIEW_CONTROL_ORBIT) {
+        ViewOrbit o = view->startOrbit;
+        coreOrbitClamp(view, &o);
+        coreOrbitGo(view, &o);
+        return 1;
+    }
     return viewCoreSetPose(view, &view->startPose);
 }

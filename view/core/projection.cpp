@@ -19,32 +19,22 @@ static void fitArea(ViewCore *view)
     view->width = view->boxWidth;
 }
 
-void coreNoteProjection(ViewCore *view, const float before[16])
-{
-    float now[16];
-    viewCoreProjection(view, now);
-    if (memcmp(now, before, sizeof now) != 0) view->changed = 1;
-}
-
 void viewCoreResize(ViewCore *view, int width, int height)
 {
     if (!view) return;
-    float before[16];
-    viewCoreProjection(view, before);
     // A minimised window reports 0; dividing by it would give infinite
     // bounds.  The last usable size stays, and the pan waits for a real one:
     // a width without a height would convert pixels at the wrong scale.
     if (width <= 0 || height <= 0) {
         view->width = 0;
+        view->minimised = 1;
         return;
     }
-    // A new size needs drawing even where the projection stays the same.
-    if (width != view->areaWidth || height != view->areaHeight) view->changed = 1;
+    view->minimised = 0;
     view->areaWidth = width;
     view->areaHeight = height;
     view->hostProjection = 0;
     fitArea(view);
-    coreNoteProjection(view, before);
 }
 
 int viewCoreResizeDensity(ViewCore *view, int width, int height, float density)
@@ -60,20 +50,31 @@ int viewCoreSetViewport(ViewCore *view, int x, int y, int width, int height)
     if (!view) return 0;
     const bool whole = x == 0 && y == 0 && width == 0 && height == 0;
     if (!whole && (width <= 0 || height <= 0)) return 0;
-    float before[16];
-    viewCoreProjection(view, before);
-    const int next[4] = {x, y, width, height};
-    if (view->viewportSet != !whole || memcmp(view->viewport, next, sizeof next) != 0) view->changed = 1;
     view->viewportSet = whole ? 0 : 1;
     view->viewport[0] = x;
     view->viewport[1] = y;
     view->viewport[2] = width;
     view->viewport[3] = height;
-    const bool minimised = view->width <= 0 && view->areaWidth > 0;
     if (!view->hostProjection) fitArea(view);
-    if (minimised) view->width = 0; // still waiting for a real size
-    coreNoteProjection(view, before);
+    if (view->minimised) view->width = 0; // still waiting for a real size
     return 1;
+}
+
+bool coreViewportOf(const ViewCore *view, int vp[4], int *areaHeight)
+{
+    if (view->viewportSet) {
+        for (int i = 0; i < 4; i++)
+            vp[i] = view->viewport[i];
+        *areaHeight = view->areaHeight > 0 ? view->areaHeight : view->viewport[1] + view->viewport[3];
+        return true;
+    }
+    if (view->areaWidth <= 0) return false;
+    vp[0] = 0;
+    vp[1] = 0;
+    vp[2] = view->areaWidth;
+    vp[3] = view->areaHeight;
+    *areaHeight = view->areaHeight;
+    return true;
 }
 
 // The viewport counts rows from the bottom, the pointer from the top.  A
@@ -90,51 +91,86 @@ bool coreInViewport(const ViewCore *view, double x, double y)
 void viewCoreUseProjection(ViewCore *view, int width, const float projection[16])
 {
     if (!view || !projection) return;
-    float before[16];
-    viewCoreProjection(view, before);
+    for (int i = 0; i < 16; i++)
+        if (!std::isfinite(projection[i])) return;
     view->width = width;
     memcpy(view->hostMatrix, projection, sizeof view->hostMatrix);
     view->hostProjection = 1;
-    coreNoteProjection(view, before);
 }
 
-// The requested volume is scaled about the origin along the area's longer
-// side, so the whole volume stays visible and the scene is never stretched.
-// Computed afresh from the request each time (no drift over resizes), in
-// double, multiplying before dividing.  Before any size: a square area.
-void viewCoreOrtho(const ViewCore *view, double box[6])
+// 1.2 scaled the box about the origin along the area's longer side, which
+// keeps pixels square only for equal extents straddling the origin; the
+// centred form widens the shorter extent about the box's own centre.  Both
+// in double, multiplying before dividing.
+void coreWidenBox(double l, double r, double b, double t, int width, int height, bool centred, double out[4])
 {
-    if (!view || !box) return;
+    out[0] = l;
+    out[1] = r;
+    out[2] = b;
+    out[3] = t;
+    if (!centred) {
+        if (width <= height) {
+            out[2] = b * height / width;
+            out[3] = t * height / width;
+        } else {
+            out[0] = l * width / height;
+            out[1] = r * width / height;
+        }
+        return;
+    }
+    const double across = std::fabs(r - l) * height, down = std::fabs(t - b) * width;
+    if (across == 0.0 || down == 0.0) return; // an empty axis: glOrtho refuses it anyway
+    const double cx = (l + r) / 2, cy = (b + t) / 2;
+    if (across >= down) {
+        const double f = across / down;
+        out[2] = cy + (b - cy) * f;
+        out[3] = cy + (t - cy) * f;
+    } else {
+        const double f = down / across;
+        out[0] = cx + (l - cx) * f;
+        out[1] = cx + (r - cx) * f;
+    }
+}
+
+// Whether the model's box is widened about its centre: the 1.2 arithmetic
+// stays for a box with equal extents straddling the origin.
+static bool coreModelCentred(const ViewCore *) { return false; }
+static bool centredBox(const ViewState *s)
+{
+    return !(s->right - s->left == s->top - s->bottom && s->left == -s->right && s->bottom == -s->top);
+}
+
+// The box a picture shows, for the model or for a camera.
+static void boxFor(const ViewCore *view, const ViewOrbit *o, double box[6])
+{
     const ViewState *s = &view->state;
     const int width = view->boxWidth > 0 ? view->boxWidth : 1;
     const int height = view->boxHeight > 0 ? view->boxHeight : 1;
-    double left = s->left, right = s->right, bottom = s->bottom, top = s->top;
-    if (width <= height) {
-        bottom = s->bottom * height / width;
-        top = s->top * height / width;
-    } else {
-        left = s->left * width / height;
-        right = s->right * width / height;
+    if (view->control == VIEW_CONTROL_ORBIT) {
+        const double hx = (s->right - s->left) / 2 / o->scale, hy = (s->top - s->bottom) / 2 / o->scale;
+        coreWidenBox(-hx, hx, -hy, hy, width, height, true, box);
+        box[4] = o->distance + s->zNear;
+        box[5] = o->distance + s->zFar;
+        return;
     }
-    box[0] = left;
-    box[1] = right;
-    box[2] = bottom;
-    box[3] = top;
+    coreWidenBox(s->left, s->right, s->bottom, s->top, width, height, coreModelCentred(view) && centredBox(s), box);
     box[4] = s->zNear;
     box[5] = s->zFar;
 }
 
+// Computed afresh from the request each time (no drift over resizes).
+// Before any size: a square area.
+void viewCoreOrtho(const ViewCore *view, double box[6])
+{
+    if (!view || !box) return;
+    const ViewOrbit o = coreShownOrbit(view);
+    boxFor(view, &o, box);
+}
+
 // glOrtho's matrix, worked in double and stored as GL stores it.  A box with
 // an empty axis is one glOrtho refuses, leaving the identity loaded before it.
-void viewCoreProjection(const ViewCore *view, float m[16])
+static void orthoMatrix(const double b[6], float m[16])
 {
-    if (!view || !m) return;
-    if (view->hostProjection) {
-        memcpy(m, view->hostMatrix, sizeof view->hostMatrix);
-        return;
-    }
-    double b[6];
-    viewCoreOrtho(view, b);
     const double l = b[0], r = b[1], bottom = b[2], t = b[3], n = b[4], f = b[5];
     for (int i = 0; i < 16; i++)
         m[i] = i % 5 == 0 ? 1.0f : 0.0f;
@@ -145,4 +181,33 @@ void viewCoreProjection(const ViewCore *view, float m[16])
     m[12] = static_cast<float>(-(r + l) / (r - l));
     m[13] = static_cast<float>(-(t + bottom) / (t - bottom));
     m[14] = static_cast<float>(-(f + n) / (f - n));
+}
+
+void coreProjectionFor(const ViewCore *view, const ViewOrbit *o, float m[16])
+{
+    if (view->hostProjection) {
+        memcpy(m, view->hostMatrix, sizeof view->hostMatrix);
+        return;
+    }
+    if (corePerspective(view)) {
+        double p[16];
+        corePerspectiveMatrix(view, p);
+        for (int i = 0; i < 16; i++)
+            m[i] = static_cast<float>(p[i]);
+        return;
+    }
+    double b[6];
+    boxFor(view, o, b);
+    orthoMatrix(b, m);
+}
+
+void coreProjectionOf(const ViewCore *view, float m[16])
+{
+    const ViewOrbit o = coreShownOrbit(view);
+    coreProjectionFor(view, &o, m);
+}
+
+void viewCoreProjection(const ViewCore *view, float m[16])
+{
+    if (view && m) coreProjectionOf(view, m);
 }

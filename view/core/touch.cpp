@@ -27,6 +27,8 @@ static void pairOf(const Touch *t, float *midX, float *midY, float *spread)
     *spread = static_cast<float>(std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y));
 }
 
+double coreHoldDueMs(const ViewCore *view) { return view->touch.downTime + HOLD_MS; }
+
 static void holdIfDue(ViewCore *view, double timeMs)
 {
     Touch *t = &view->touch;
@@ -41,8 +43,8 @@ static void turnTo(ViewCore *view, float x, float y)
 {
     Touch *t = &view->touch;
     const double density = view->density;
-    coreTurn(view, VIEW_AXIS_DRAG_Y, (static_cast<double>(x) - t->lastX) / density);
-    coreTurn(view, VIEW_AXIS_DRAG_X, (static_cast<double>(y) - t->lastY) / density);
+    coreTurnBy(view, VIEW_AXIS_DRAG_Y, (static_cast<double>(x) - t->lastX) / density);
+    coreTurnBy(view, VIEW_AXIS_DRAG_X, (static_cast<double>(y) - t->lastY) / density);
     t->lastX = x;
     t->lastY = y;
 }
@@ -70,9 +72,10 @@ static void moveTwo(ViewCore *view)
     pairOf(t, &midX, &midY, &spread);
     float projection[16];
     viewCoreProjection(view, projection);
-    corePanWith(view, static_cast<double>(midX) - t->midX, static_cast<double>(midY) - t->midY, view->width,
-                projection[0]);
-    coreZoomPixels(view, (static_cast<double>(spread) - t->spread) / view->density);
+    corePanBy(view, static_cast<double>(midX) - t->midX, static_cast<double>(midY) - t->midY, view->width,
+              projection[0]);
+    coreZoomPixelsAt(view, (static_cast<double>(spread) - t->spread) / view->density, view->zoomToPointer != 0, midX,
+                     midY);
     t->midX = midX;
     t->midY = midY;
     t->spread = spread;
@@ -115,7 +118,6 @@ int viewCoreTouch(ViewCore *view, int id, int phase, float x, float y, double ti
         forget(t); // what the gesture did stays
         return 1;
     }
-    const ViewPose before = corePose(view);
     t->fingers[i].x = x;
     t->fingers[i].y = y;
     if (t->kind == TOUCH_WAIT || t->kind == TOUCH_TURN) moveOne(view, x, y, timeMs);
@@ -127,13 +129,15 @@ int viewCoreTouch(ViewCore *view, int id, int phase, float x, float y, double ti
         // it would otherwise turn the scene at the end of every pinch.
         t->kind = t->count == 0 ? TOUCH_NONE : TOUCH_REST;
     }
-    coreNoteChange(view, before);
     return 1;
 }
 
+// The motion moves on, and a finger held still may become a long press.
 int viewCoreTick(ViewCore *view, double timeMs)
 {
-    if (!view || !view->touch.on || !std::isfinite(timeMs)) return 0;
+    if (!view || !std::isfinite(timeMs)) return 0;
+    coreAdvanceMotion(view, timeMs);
+    if (!view->touch.on) return 0;
     const bool waiting = view->touch.kind == TOUCH_WAIT;
     holdIfDue(view, timeMs);
     return waiting && view->touch.kind == TOUCH_HELD;

@@ -1,17 +1,24 @@
 // A view's life, its settings, the modifier mode and what it tells the host.
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
 #include "core_view.h"
 
 // An axis the caller left empty (both bounds equal, as a zeroed description
-// has them) gets -1 .. 1, so a view made from nothing still shows something.
+// has them) gets -1 .. 1, so a view made from nothing still shows something;
+// so does one given a bound that is not a number.
 static void defaultAxis(float *low, float *high)
 {
-    if (*low == *high) {
+    if (*low == *high || !std::isfinite(*low) || !std::isfinite(*high)) {
         *low = -1.0f;
         *high = 1.0f;
     }
+}
+
+int viewCoreVersion(void)
+{
+    return VIEWKIT_VERSION_MAJOR * 10000 + VIEWKIT_VERSION_MINOR * 100 + VIEWKIT_VERSION_PATCH;
 }
 
 ViewCore *viewCoreCreate(const ViewCoreDesc *desc)
@@ -21,7 +28,7 @@ ViewCore *viewCoreCreate(const ViewCoreDesc *desc)
     defaultAxis(&d.left, &d.right);
     defaultAxis(&d.bottom, &d.top);
     defaultAxis(&d.zNear, &d.zFar);
-    if (d.panFactor == 0.0f) d.panFactor = 1.0f;
+    if (d.panFactor == 0.0f || !std::isfinite(d.panFactor)) d.panFactor = 1.0f;
 
     // calloc: every field starts at zero, the rest is set below.  The only
     // allocation a view ever makes.
@@ -32,6 +39,11 @@ ViewCore *viewCoreCreate(const ViewCoreDesc *desc)
     view->bindings = VIEW_BIND_ALL;
     view->zoomMax = INFINITY;
     view->startPose = corePose(view);
+    view->pitchMin = -89.9f;
+    view->pitchMax = 89.9f;
+    view->distanceMin = FLT_MIN;
+    view->distanceMax = INFINITY;
+    view->tickedAtRest = 1;
     viewCoreSetVolume(view, d.left, d.right, d.bottom, d.top, d.zNear, d.zFar);
     viewCoreSetPanFactor(view, d.panFactor);
     view->changed = 1; // nothing drawn yet
@@ -43,25 +55,26 @@ void viewCoreDestroy(ViewCore *view) { free(view); }
 ViewState *viewCoreState(ViewCore *view) { return view ? &view->state : nullptr; }
 
 // Stored widened, so the doubles carry the single-precision rounding the
-// caller's floats had.
+// caller's floats had.  A bound that is not finite is refused whole.
 void viewCoreSetVolume(ViewCore *view, float left, float right, float bottom, float top, float zNear, float zFar)
 {
     if (!view) return;
+    const float all[] = {left, right, bottom, top, zNear, zFar};
+    for (float f : all)
+        if (!std::isfinite(f)) return;
     ViewState *s = &view->state;
-    float before[16];
-    viewCoreProjection(view, before);
     s->left = left;
     s->right = right;
     s->bottom = bottom;
     s->top = top;
     s->zNear = zNear;
     s->zFar = zFar;
-    coreNoteProjection(view, before);
+    if (!view->orbitPlaced) coreOrbitFromBox(view);
 }
 
 void viewCoreSetPanFactor(ViewCore *view, float factor)
 {
-    if (view) view->state.panFactor = factor;
+    if (view && std::isfinite(factor)) view->state.panFactor = factor;
 }
 
 int viewCoreQuitRequested(const ViewCore *view) { return view ? view->quitRequested : 0; }
@@ -82,14 +95,6 @@ void viewCoreClearMenu(ViewCore *view)
     view->changed = 1;
 }
 
-int viewCoreTakeChanged(ViewCore *view)
-{
-    if (!view) return 0;
-    const int changed = view->changed;
-    view->changed = 0;
-    return changed;
-}
-
 int viewCoreSetBindings(ViewCore *view, int groups)
 {
     if (!view || (groups & ~VIEW_BIND_ALL) != 0) return 0;
@@ -105,9 +110,16 @@ int viewCoreSetZoomLimits(ViewCore *view, float min, float max)
     if (!view || !std::isnormal(min) || !(min > 0.0f) || !(min <= max)) return 0;
     view->zoomMin = min;
     view->zoomMax = max;
-    const ViewPose before = corePose(view);
     coreScaleTo(view, view->state.scale); // clamps the scale now
-    coreNoteChange(view, before);
+    coreOrbitClamp(view, &view->orbit);
+    return 1;
+}
+
+int viewCoreGetZoomLimits(const ViewCore *view, float *min, float *max)
+{
+    if (!view) return 0;
+    if (min) *min = view->zoomMin;
+    if (max) *max = view->zoomMax;
     return 1;
 }
 
@@ -117,6 +129,33 @@ int viewCoreSetWheelZoom(ViewCore *view, float factorPerNotch)
     view->wheelFactor = factorPerNotch;
     return 1;
 }
+
+int viewCoreSetControl(ViewCore *view, int control)
+{
+    if (!view || (control != VIEW_CONTROL_MODEL && control != VIEW_CONTROL_ORBIT)) return 0;
+    view->control = control;
+    return 1;
+}
+
+int viewCoreControl(const ViewCore *view) { return view ? view->control : -1; }
+
+int viewCoreSetScheme(ViewCore *view, int scheme)
+{
+    if (!view || (scheme != VIEW_SCHEME_MODIFIERS && scheme != VIEW_SCHEME_PLAIN)) return 0;
+    view->scheme = scheme;
+    return 1;
+}
+
+int viewCoreScheme(const ViewCore *view) { return view ? view->scheme : -1; }
+
+int viewCoreSetZoomToPointer(ViewCore *view, int on)
+{
+    if (!view || (on != 0 && on != 1)) return 0;
+    view->zoomToPointer = on;
+    return 1;
+}
+
+int viewCoreZoomToPointer(const ViewCore *view) { return view ? view->zoomToPointer : 0; }
 
 // Order matters: Ctrl+Alt wins over Shift, and Shift over Ctrl or Alt alone.
 int viewCoreMode(int mods)

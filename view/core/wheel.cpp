@@ -7,9 +7,7 @@ int viewCoreWheel(ViewCore *view, float notches, int x, int y)
 {
     if (!view || view->wheelFactor == 0.0f || !std::isfinite(notches)) return 0;
     if (!coreInViewport(view, x, y)) return 0;
-    const ViewPose before = corePose(view);
     const double factor = std::pow(static_cast<double>(view->wheelFactor), static_cast<double>(notches));
-    coreScaleTo(view, view->state.scale * factor); // refused past the float range
-    coreNoteChange(view, before);
+    coreZoomFactorAt(view, factor, view->zoomToPointer != 0, x, y); // refused past the float range
     return 1;
 }

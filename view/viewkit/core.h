@@ -479,8 +479,10 @@ VIEWKIT_API int viewCoreVersion(void);
  * together; a zoom is a dolly in a perspective (the distance to the target
  * divided by the zoom factor, within the distance limits) and a scale of
  * the box in an orthographic projection (within the zoom limits).  The
- * presets look from the front (+z of the up axis's frame), back, below and
- * so on, keeping target and distance.
+ * presets look from the front (+z of the up axis's frame) and show the
+ * pictures the model's presets show (Right: from behind; Down: from behind,
+ * upside down, a yaw and a roll of 180; Page Up: a roll of 180), keeping
+ * target and distance.
  *
  * Until viewCoreLookAt or a fit places it, the camera looks down -z at the
  * box's centre from a distance at which a 45 degree field of view shows
@@ -518,6 +520,11 @@ typedef struct ViewOrbit {
     float target[3];
     float distance;          /* eye to target, positive */
     float yaw, pitch, roll;  /* degrees; pitch within the pitch limits */
+    /* yaw 0 and pitch 0 put the eye on +z of the up axis's frame (the
+     * front); yaw > 0 moves it toward +x, pitch > 0 above the target's
+     * horizon (looking down on it); roll > 0 turns the picture
+     * anticlockwise.  The frame is the turn taking y to the up axis applied
+     * to x and z: for a z-up world the front looks from -y. */
     float up[3];             /* the world's up axis, unit length */
     float scale;             /* the box's zoom in an orthographic projection, 1 = none */
 } ViewOrbit;
@@ -527,9 +534,10 @@ VIEWKIT_API int viewCoreGetOrbit(const ViewCore *view, ViewOrbit *orbit);
  * within their limits.  Travels with a transition time set. */
 VIEWKIT_API int viewCoreSetOrbit(ViewCore *view, const ViewOrbit *orbit);
 /* The orbit as text, as viewPoseFormat does the pose:
- *     pose2 tx=4 ty=1 tz=-3 d=9.5 yaw=30 pitch=-20 roll=0 ux=0 uy=1 uz=0 s=1
+ *     pose2 tx=4 ty=1 tz=-3 d=9.5 yaw=30 pitch=20 roll=0 ux=0 uy=1 uz=0 s=1
  * viewOrbitParse returns viewPoseParse's codes (VIEW_POSE_ERROR_VERSION for
  * a pose1 text, as viewPoseParse gives it for a pose2 text). */
+#define VIEW_ORBIT_TEXT_SIZE 256 /* room for any pose2 text and its NUL; the parser's length limit */
 VIEWKIT_API int viewOrbitFormat(const ViewOrbit *orbit, char *text, int size);
 VIEWKIT_API int viewOrbitParse(const char *text, ViewOrbit *orbit);
 
