@@ -72,7 +72,7 @@ int main()
                 zoomMin >> zoomMax;
             view = viewCoreCreate(&desc);
             viewCoreSetWheelZoom(view, wheel);
-            viewCoreSetTouch(view, 1); // the package's default
+            viewCoreSetTouch(view, 1); // as the package's replay asks
             viewCoreSetZoomLimits(view, zoomMin, zoomMax);
         } else if (!view) {
             std::fprintf(stderr, "driver: the script must begin with create\n");

@@ -23,7 +23,7 @@ async function replay() {
     const n = a.map(Number);
     switch (what) {
       case 'create':
-        view = await createCore({ box: n.slice(0, 6), panFactor: n[6], wheelZoom: n[7], zoomLimits: [n[8], n[9]] });
+        view = await createCore({ box: n.slice(0, 6), panFactor: n[6], wheelZoom: n[7], zoomLimits: [n[8], n[9]], touch: true });
         break;
       case 'resize': view.resize(n[0], n[1], n[2]); break;
       case 'button': view.button(n[0], n[1] === 1, n[2], n[3], n[4]); break;
@@ -99,7 +99,7 @@ test('the matrices are the same arrays, updated in place; onChange says when', a
 });
 
 test('Escape calls onQuit each time, a long press onMenu; nothing ends', async () => {
-  const view = await createCore();
+  const view = await createCore({ touch: true });
   view.resize(100, 100);
   let quits = 0, menus = 0;
   view.onQuit(() => quits++);
@@ -180,8 +180,21 @@ test('bad input: the error names what was wrong and nothing changes', async () =
     assert.equal(view.poseText, before, String(call));
   }
   view.destroy();
-  assert.throws(() => view.rotate('x', 1), /destroyed/);
-  assert.equal(view.button(0, true, 1, 1, MOD.SHIFT), false);
+  // A destroyed view: one error for events, actions, getters and
+  // subscriptions alike, before any argument is looked at.
+  const destroyed = [
+    () => view.rotate('x', 1), () => view.button(0, true, 1, 1, MOD.SHIFT), () => view.motion(1, 1), () => view.key('x'),
+    () => view.char('x'), () => view.wheel(1, 1, 1), () => view.touch(1, 'down', 1, 1, 0), () => view.tick(0),
+    () => view.resize(10, 10), () => view.pan('bad', 0), () => view.zoom(2), () => view.reset(), () => view.setPose('x'),
+    () => view.setOptions({}), () => view.lookAt([0, 0, 1], [0, 0, 0]), () => view.setTarget([0, 0, 0]),
+    () => view.fitSphere([0, 0, 0], 1), () => view.fitBox([0, 0, 0], [1, 1, 1]), () => view.ray(0, 0),
+    () => view.project([0, 0, 0]), () => view.nextTickMs(0), () => view.onChange(() => {}), () => view.onRest(() => {}),
+    () => view.pose, () => view.poseText, () => view.camera, () => view.moving, () => view.fingers,
+  ];
+  for (const call of destroyed)
+    assert.throws(call, (e) => e.constructor === Error && e.message === 'viewkit: this view was destroyed', String(call));
+  view.destroy(); // again: nothing
+  assert.equal(view.modelview.length, 16); // the last matrices stay
 });
 
 test('bindings turned off leave their input to the page', async () => {

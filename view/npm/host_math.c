@@ -1,7 +1,7 @@
-/* The libm calls of the core, for its WebAssembly.  pow, hypot and log10
- * are answered by the host's Math object (imported as Math.pow ..., so
- * JavaScript passes its Math whole): the module then carries no libm of its
- * own, half its size.  sin and cos, twelve calls for every model-view
+/* The libm calls of the core, for its WebAssembly.  pow, hypot, log10,
+ * atan2 (and exp2 and hypotf through pow and hypot) are answered by the
+ * host's Math object (imported as Math.pow ..., so JavaScript passes its
+ * Math whole): the module then carries no libm of its own, half its size.  sin and cos, twelve calls for every model-view
  * matrix, are computed here instead, as a call out to JavaScript costs more
  * in some engines (WebKit's) than the polynomial: the angle is brought
  * within pi/4 of a multiple of pi/2 (pi/2 split in three 33-bit parts, so
@@ -18,10 +18,14 @@ FROM_MATH("cos") double hostCos(double x);
 FROM_MATH("pow") double hostPow(double x, double y);
 FROM_MATH("hypot") double hostHypot(double x, double y);
 FROM_MATH("log10") double hostLog10(double x);
+FROM_MATH("atan2") double hostAtan2(double y, double x);
 
 double pow(double x, double y) { return hostPow(x, y); }
 double hypot(double x, double y) { return hostHypot(x, y); }
+float hypotf(float x, float y) { return (float)hostHypot(x, y); }
 double log10(double x) { return hostLog10(x); }
+double atan2(double y, double x) { return hostAtan2(y, x); }
+double exp2(double x) { return hostPow(2.0, x); }
 
 static const double TWO_OVER_PI = 6.36619772367581382433e-01;
 static const double PIO2_1 = 1.57079632673412561417e+00; /* the first 33 bits of pi/2 */

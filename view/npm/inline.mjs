@@ -1,5 +1,8 @@
 // Writes a WebAssembly file as an ES module whose default export is its
-// bytes in base64: the package then carries its WebAssembly in JavaScript.
+// bytes in hex: the package then carries its WebAssembly in JavaScript.
+// Hex, not base64: each byte stays two characters, so gzip (the page's
+// transfer) still finds the module's repeats; base64 hides them, costing
+// about 1 KB more once gzipped.
 // Usage: node inline.mjs IN.wasm OUT.js
 import { readFileSync, writeFileSync, renameSync } from 'node:fs';
 
@@ -7,5 +10,5 @@ const [input, output] = process.argv.slice(2);
 const bytes = readFileSync(input);
 if (!WebAssembly.validate(bytes)) throw new Error(`${input} is not WebAssembly`);
 // Renamed into place: a reader never sees half a module.
-writeFileSync(`${output}.tmp`, `// Generated from viewkit.wasm (${bytes.length} bytes) by inline.mjs.\nexport default '${bytes.toString('base64')}';\n`);
+writeFileSync(`${output}.tmp`, `// Generated from viewkit.wasm (${bytes.length} bytes) by inline.mjs.\nexport default '${bytes.toString('hex')}';\n`);
 renameSync(`${output}.tmp`, output);

@@ -1,10 +1,12 @@
 /* What the JavaScript asks the core after every event, in one call from
- * JavaScript into the WebAssembly instead of five: whether Escape or a long
- * press asked for something (each cleared, so the page hears of it once),
- * and, when anything a picture shows changed, both matrices. */
+ * JavaScript into the WebAssembly instead of seven: whether Escape or a
+ * long press asked for something (each cleared, so the page hears of it
+ * once), whether a gesture is under way and whether the view still moves
+ * (for onStart, onEnd and onRest), and, when anything a picture shows
+ * changed, both matrices. */
 #include "viewkit/core.h"
 
-enum { SETTLED_CHANGED = 1, SETTLED_QUIT = 2, SETTLED_MENU = 4 };
+enum { SETTLED_CHANGED = 1, SETTLED_QUIT = 2, SETTLED_MENU = 4, SETTLED_GESTURE = 8, SETTLED_MOVING = 16 };
 
 /* matrices: 32 floats, the model-view then the projection.  Returns the
  * SETTLED_* bits. */
@@ -21,6 +23,9 @@ int viewkitSettle(ViewCore *view, float *matrices)
         viewCoreClearMenu(view);
         settled |= SETTLED_MENU;
     }
+    /* A gesture: a drag from its press to its release, or fingers down. */
+    if (viewCoreDragging(view) || viewCoreFingers(view) > 0) settled |= SETTLED_GESTURE;
+    if (viewCoreMoving(view)) settled |= SETTLED_MOVING;
     if (!viewCoreTakeChanged(view)) return settled;
     viewCoreModelview(view, matrices);
     viewCoreProjection(view, matrices + 16);
