@@ -1,7 +1,8 @@
-// The native side of the package's event test: reads an event script
-// (events.txt's form) on standard input, puts each event through the
-// native core, and prints after each one the pose text and both matrices
-// (and a refused pose text's reason), as package_test.mjs does through the
+// The native side of the package's event tests: reads an event script
+// (events.txt's or orbit_events.txt's form) on standard input, puts each
+// event through the native core, and prints after each one the pose text,
+// both matrices, the orbit camera and whether the view moves (and a refused
+// call, a ray or a projected point), as package_test.mjs does through the
 // WebAssembly package.
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,103 @@ static int axisOf(const std::string &axis)
     return -1;
 }
 
+// Reads n floats from the line.
+static void readFloats(std::istringstream &in, float *v, int n)
+{
+    for (int i = 0; i < n; i++)
+        in >> v[i];
+}
+
+static void printFloats(const float *v, int n)
+{
+    for (int i = 0; i < n; i++)
+        std::printf(" %.9g", static_cast<double>(v[i]));
+}
+
+static int indexOf(const std::string &name, const char *const *names, int count)
+{
+    for (int i = 0; i < count; i++)
+        if (name == names[i]) return i;
+    return -1;
+}
+
+static const char *const controls[] = {"model", "orbit"};
+static const char *const schemes[] = {"modifiers", "plain"};
+
+// The 1.3 settings and actions of orbit_events.txt; false for a word that
+// is none of them.  A refused call prints "refused", as the package throws.
+static bool orbitEvent(ViewCore *view, const std::string &what, std::istringstream &in)
+{
+    float a[9] = {};
+    std::string word;
+    int ok = 1;
+    if (what == "control") {
+        in >> word;
+        ok = viewCoreSetControl(view, indexOf(word, controls, 2));
+    } else if (what == "scheme") {
+        in >> word;
+        ok = viewCoreSetScheme(view, indexOf(word, schemes, 2));
+    } else if (what == "perspective") {
+        readFloats(in, a, 3);
+        ok = viewCoreSetPerspective(view, a[0], a[1], a[2]);
+    } else if (what == "lookat") {
+        readFloats(in, a, 9);
+        ok = viewCoreLookAt(view, a, a + 3, a + 6);
+    } else if (what == "target") {
+        readFloats(in, a, 4);
+        ok = viewCoreSetTarget(view, a, a[3] != 0.0f);
+    } else if (what == "fitsphere") {
+        readFloats(in, a, 4);
+        ok = viewCoreFitSphere(view, a, a[3]);
+    } else if (what == "fitbox") {
+        readFloats(in, a, 6);
+        ok = viewCoreFitBox(view, a, a + 3);
+    } else if (what == "smoothing") {
+        readFloats(in, a, 1);
+        ok = viewCoreSetSmoothing(view, a[0]);
+    } else if (what == "transition") {
+        readFloats(in, a, 1);
+        ok = viewCoreSetTransitionMs(view, a[0]);
+    } else if (what == "zoomtopointer") {
+        readFloats(in, a, 1);
+        ok = viewCoreSetZoomToPointer(view, a[0] != 0.0f);
+    } else if (what == "pivot") {
+        readFloats(in, a, 3);
+        ok = viewCoreSetPivot(view, a);
+    } else if (what == "distancelimits") {
+        readFloats(in, a, 2);
+        ok = viewCoreSetDistanceLimits(view, a[0], a[1]);
+    } else if (what == "pitchlimits") {
+        readFloats(in, a, 2);
+        ok = viewCoreSetPitchLimits(view, a[0], a[1]);
+    } else if (what == "ray") {
+        float origin[3], dir[3];
+        readFloats(in, a, 2);
+        if (viewCoreRay(view, a[0], a[1], origin, dir)) {
+            std::printf("ray");
+            printFloats(origin, 3);
+            printFloats(dir, 3);
+            std::printf("\n");
+        } else {
+            std::printf("ray none\n");
+        }
+    } else if (what == "project") {
+        float xy[2];
+        readFloats(in, a, 3);
+        if (viewCoreProject(view, a, xy)) {
+            std::printf("project");
+            printFloats(xy, 2);
+            std::printf("\n");
+        } else {
+            std::printf("project none\n");
+        }
+    } else {
+        return false;
+    }
+    if (!ok) std::printf("refused\n");
+    return true;
+}
+
 static void print(ViewCore *view)
 {
     ViewPose pose;
@@ -54,7 +152,11 @@ static void print(ViewCore *view)
     std::printf(" |");
     for (float v : p)
         std::printf(" %.9g", static_cast<double>(v));
-    std::printf("\n");
+    float camera[9];
+    viewCoreGetCamera(view, camera, camera + 3, camera + 6);
+    std::printf(" |");
+    printFloats(camera, 9);
+    std::printf(" | %s\n", viewCoreMoving(view) ? "moving" : "still");
 }
 
 int main()
@@ -133,7 +235,7 @@ int main()
             const int code = viewPoseParse(text.c_str(), &pose);
             if (code == VIEW_POSE_OK) viewCoreSetPose(view, &pose);
             else std::printf("error %s\n", viewPoseErrorMessage(code));
-        } else {
+        } else if (!orbitEvent(view, what, in)) {
             std::fprintf(stderr, "driver: unknown event '%s'\n", what.c_str());
             return 2;
         }

@@ -1,22 +1,33 @@
-// The installed package in Node, no DOM: a recorded event script gives the
-// same poses and matrices as the native core (driver.cpp) given the same
-// script now; the matrices are updated in place; the change, quit and menu
+// The installed package in Node, no DOM: recorded event scripts (the
+// model control's, the orbit camera's) give the same poses, cameras and
+// matrices as the native core (driver.cpp) given the same scripts now; the
+// matrices are updated in place; the change, quit, menu, gesture and rest
 // signals; bad input is refused with the error it names, changing nothing.
 // Run from a folder where `viewkit` is installed (run.sh):
-//   node --test package_test.mjs   with VIEWKIT_DRIVER=<driver> VIEWKIT_EVENTS=<events.txt>
+//   node --test package_test.mjs   with VIEWKIT_DRIVER=<driver>
+//   VIEWKIT_EVENTS=<events.txt> VIEWKIT_ORBIT_EVENTS=<orbit_events.txt>
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { createCore, createView, MOD } from 'viewkit';
 
-const script = readFileSync(process.env.VIEWKIT_EVENTS, 'utf8');
-
-// The script through the package, printed as the driver prints it.
-async function replay() {
+// The scripts through the package, printed as the driver prints them.
+async function replay(script) {
   const out = [];
   let view;
-  const state = () => `${view.poseText} | ${[...view.modelview].join(' ')} | ${[...view.projection].join(' ')}`;
+  const state = () => `${view.poseText} | ${[...view.modelview].join(' ')} | ${[...view.projection].join(' ')} | ${
+    Object.values(view.camera).flat().join(' ')} | ${view.moving ? 'moving' : 'still'}`;
+  // A refused 1.3 call throws a RangeError; the driver prints "refused".
+  const refusable = (call) => {
+    try {
+      call();
+    } catch (e) {
+      assert.ok(e instanceof RangeError, `${e}`);
+      out.push('refused');
+    }
+  };
+  const xyz = (n, i) => n.slice(i, i + 3);
   for (const line of script.split('\n')) {
     const [what, ...a] = line.trim().split(/\s+/);
     if (!what || what.startsWith('#')) continue;
@@ -44,6 +55,29 @@ async function replay() {
           out.push(`error ${e.message.replace('viewkit: not a pose text: ', '')}`);
         }
         break;
+      case 'control': view.setOptions({ control: a[0] }); break;
+      case 'scheme': view.setOptions({ scheme: a[0] }); break;
+      case 'perspective': view.setOptions({ fov: n[0], near: n[1], far: n[2] }); break;
+      case 'lookat': refusable(() => view.lookAt(xyz(n, 0), xyz(n, 3), xyz(n, 6))); break;
+      case 'target': refusable(() => view.setTarget(xyz(n, 0), { keepEye: n[3] !== 0 })); break;
+      case 'fitsphere': view.fitSphere(xyz(n, 0), n[3]); break;
+      case 'fitbox': view.fitBox(xyz(n, 0), xyz(n, 3)); break;
+      case 'smoothing': view.setOptions({ smoothing: n[0] }); break;
+      case 'transition': view.setOptions({ transition: n[0] }); break;
+      case 'zoomtopointer': view.setOptions({ zoomToPointer: n[0] !== 0 }); break;
+      case 'pivot': view.setOptions({ pivot: xyz(n, 0) }); break;
+      case 'distancelimits': view.setOptions({ distanceLimits: [n[0], n[1]] }); break;
+      case 'pitchlimits': view.setOptions({ pitchLimits: [n[0], n[1]] }); break;
+      case 'ray': {
+        const ray = view.ray(n[0], n[1]);
+        out.push(ray ? `ray ${[...ray.origin, ...ray.direction].join(' ')}` : 'ray none');
+        break;
+      }
+      case 'project': {
+        const xy = view.project(xyz(n, 0));
+        out.push(xy ? `project ${xy.join(' ')}` : 'project none');
+        break;
+      }
       default: throw new Error(`unknown event ${what}`);
     }
     out.push(state());
@@ -52,22 +86,41 @@ async function replay() {
   return out;
 }
 
-test('a recorded event script gives the native core\'s poses and matrices', async () => {
-  const native = execFileSync(process.env.VIEWKIT_DRIVER, { input: script, encoding: 'utf8' }).trim().split('\n');
-  const wasm = await replay();
-  assert.equal(wasm.length, native.length);
-  let moved = 0;
+// The driver's lines and the package's: words equal, numbers within 1e-6
+// (relative beyond 1: the two builds' sin, cos and atan2 may differ in the
+// last bit of a double).  Returns how many events changed the pose or camera.
+function compare(native, wasm) {
+  assert.equal(wasm.length, native.length, 'as many lines');
+  let moved = 0, last = '';
   native.forEach((line, i) => {
-    const [poseN, ...matN] = line.split(' | ');
-    const [poseW, ...matW] = wasm[i].split(' | ');
-    assert.equal(poseW, poseN, `event ${i}: pose text`);
-    if (poseN.startsWith('error')) return;
-    const a = matN.join(' ').split(' ').map(Number), b = matW.join(' ').split(' ').map(Number);
-    assert.equal(b.length, 32);
-    a.forEach((v, k) => assert.ok(Math.abs(v - b[k]) <= 1e-6, `event ${i}, matrix value ${k}: native ${v}, package ${b[k]}`));
-    if (i > 0 && poseN !== native[i - 1].split(' | ')[0]) moved++;
+    const a = line.split(' '), b = wasm[i].split(' ');
+    assert.equal(b.length, a.length, `line ${i}: ${wasm[i]}\nnative: ${line}`);
+    a.forEach((word, k) => {
+      const x = Number(word), y = Number(b[k]);
+      if (Number.isNaN(x) || /=/.test(word)) assert.equal(b[k], word, `line ${i}, word ${k}\n${wasm[i]}\n${line}`);
+      else assert.ok(Math.abs(x - y) <= 1e-6 * Math.max(1, Math.abs(x)), `line ${i}, value ${k}: native ${x}, package ${y}`);
+    });
+    const [pose, , , camera] = line.split(' | ');
+    if (camera !== undefined && `${pose}${camera}` !== last) moved++;
+    if (camera !== undefined) last = `${pose}${camera}`;
   });
+  return moved;
+}
+
+const run = async (file) => {
+  const script = readFileSync(file, 'utf8');
+  const native = execFileSync(process.env.VIEWKIT_DRIVER, { input: script, encoding: 'utf8' }).trim().split('\n');
+  return compare(native, await replay(script));
+};
+
+test('a recorded event script gives the native core\'s poses and matrices', async () => {
+  const moved = await run(process.env.VIEWKIT_EVENTS);
   assert.ok(moved > 30, `the script moves the view (${moved} changes)`); // not a script of no-ops
+});
+
+test('a recorded orbit-camera script gives the native core\'s cameras, matrices, rays and points', async () => {
+  const moved = await run(process.env.VIEWKIT_ORBIT_EVENTS);
+  assert.ok(moved > 50, `the script moves the camera (${moved} changes)`);
 });
 
 test('the matrices are the same arrays, updated in place; onChange says when', async () => {
