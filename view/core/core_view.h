@@ -212,6 +212,9 @@ void coreTakePicture(const ViewCore *view, Picture *p);
 // drawing area or for a ray along that plane.
 bool corePointerEye(const ViewCore *view, const float proj[16], double x, double y, double zEye, double e[3]);
 
+// The model's 3 x 3 part: Rx Ry Rz S Rx Ry Rz of a pose, column-major.
+void coreModelTurns(const ViewPose *pose, double r[9]);
+
 // ---- matrices ----
 // out = a * b, 4 x 4, column-major, in double.
 void coreMultiply4(const double a[16], const double b[16], double out[16]);

@@ -35,17 +35,24 @@ static void rotate(double m[9], float degrees, int axis)
 // T(pan) Rx Ry Rz S(scale) Rx Ry Rz of the keys.  Only the 3 x 3 part turns
 // and scales; the translation is the pan alone, unless a pivot moves the
 // turns: T(pan) T(p) L T(-p) puts pan + p - L p there.
-static void modelMatrix(const ViewPose *s, const float pivot[3], float m[16])
+void coreModelTurns(const ViewPose *s, double r[9])
 {
-    double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; i++)
+        r[i] = i % 4 == 0 ? 1.0 : 0.0;
     rotate(r, s->rotX, 0);
     rotate(r, s->rotY, 1);
     rotate(r, s->rotZ, 2);
-    for (double &v : r)
-        v *= s->scale;
+    for (int i = 0; i < 9; i++)
+        r[i] *= s->scale;
     rotate(r, s->keyRotX, 0);
     rotate(r, s->keyRotY, 1);
     rotate(r, s->keyRotZ, 2);
+}
+
+static void modelMatrix(const ViewPose *s, const float pivot[3], float m[16])
+{
+    double r[9];
+    coreModelTurns(s, r);
     for (int c = 0; c < 3; c++) {
         for (int row = 0; row < 3; row++)
             m[c * 4 + row] = static_cast<float>(r[c * 3 + row]);
