@@ -337,4 +337,98 @@ TEST_F(CoreHeap, NoFunctionSince12TouchesTheHeap)
     viewCoreDestroy(view);
 }
 
+// The functions since 1.3, usable values and refused ones, on a view in the
+// orbit control and then the model control: a plain-scheme drag and a
+// wheel toward the pointer while smoothing, ticks while it moves, a
+// transition, fits, rays and projections, the pose2 text, bindings moved
+// and put back, and every getter.
+const float CONTROL_FLOATS[] = {0, -0.0f, 1, -1, 0.5f, 45, 179, 1e-40f, FLT_MAX, INFINITY, -INFINITY, NAN};
+
+int sendEverything13(ViewCore *view)
+{
+    int accepted = 0;
+    float a[3], b[3], c[3], xy[2], x, y;
+    int viewport[4];
+    const float eye[3] = {3, 4, 8}, target[3] = {0.5f, 1, -1}, up[3] = {0, 0, 1}, lo[3] = {-1, -1, -1}, hi[3] = {1, 2, 3};
+    ViewOrbit orbit = {{0, 1, 0}, 5, 10, 20, 0, {0, 1, 0}, 1};
+    char text[256];
+    (void)viewCoreVersion();
+    viewCoreResizeDensity(view, 800, 600, 2);
+    for (int control : {int(VIEW_CONTROL_ORBIT), int(VIEW_CONTROL_MODEL), 7}) {
+        accepted += viewCoreSetControl(view, control) + viewCoreControl(view);
+        accepted += viewCoreSetScheme(view, VIEW_SCHEME_PLAIN) + viewCoreScheme(view);
+        accepted += viewCoreLookAt(view, eye, target, nullptr) + viewCoreLookAt(view, eye, target, up);
+        accepted += viewCoreLookAt(view, eye, eye, nullptr);
+        accepted += viewCoreGetCamera(view, a, b, c) + viewCoreGetCamera(view, nullptr, nullptr, nullptr);
+        accepted += viewCoreSetTarget(view, target, 0) + viewCoreSetTarget(view, lo, 1);
+        accepted += viewCoreGetOrbit(view, &orbit) + viewCoreSetOrbit(view, &orbit);
+        accepted += viewOrbitFormat(&orbit, text, sizeof text) > 0;
+        accepted += viewOrbitParse(text, &orbit) == VIEW_POSE_OK;
+        accepted += viewOrbitParse("pose2 tx=nan", &orbit) == VIEW_POSE_OK;
+        for (float f : CONTROL_FLOATS) {
+            accepted += viewCoreSetPerspective(view, f, 0.1f, 100) + viewCoreSetPerspective(view, 45, f, 100);
+            accepted += viewCoreSetPitchLimits(view, -f, f) + viewCoreSetDistanceLimits(view, f, 50);
+            accepted += viewCoreFitSphere(view, target, f) + viewCoreSetSmoothing(view, f);
+            accepted += viewCoreSetTransitionMs(view, f) + viewCoreBindKey(view, 1, 'a', 0, VIEW_DO_TURN_X, f);
+            accepted += viewCoreRay(view, f, 300, a, b) + viewCoreSetZoomLimits(view, FLT_MIN, INFINITY);
+            orbit.distance = f;
+            accepted += viewCoreSetOrbit(view, &orbit);
+            orbit.distance = 5;
+        }
+        accepted += viewCoreSetPerspective(view, 50, 0.1f, 100) + viewCoreSetPitchLimits(view, -80, 80);
+        accepted += viewCoreSetDistanceLimits(view, 0.01f, INFINITY) + viewCoreSetZoomToPointer(view, 1);
+        accepted += viewCoreSetWheelZoom(view, 1.25f) + viewCoreSetTouch(view, 1);
+        accepted += viewCoreSetSmoothing(view, 60) + viewCoreSetTransitionMs(view, 0);
+        for (int button : {VIEW_BUTTON_LEFT, VIEW_BUTTON_MIDDLE, VIEW_BUTTON_RIGHT})
+            for (int mods : {0, int(VIEW_MOD_SHIFT), int(VIEW_MOD_CTRL), int(VIEW_MOD_ALT)}) {
+                accepted += viewCoreButton(view, button, VIEW_PRESS, 300, 200, mods);
+                accepted += viewCoreMotion(view, 340, 260) + viewCoreDragging(view);
+                accepted += viewCoreButton(view, button, VIEW_RELEASE, 340, 260, mods);
+            }
+        accepted += viewCoreWheel(view, 2, 250, 350);
+        accepted += viewCoreTouch(view, 1, VIEW_TOUCH_DOWN, 200, 200, 0) + viewCoreTouch(view, 2, VIEW_TOUCH_DOWN, 300, 200, 0);
+        accepted += viewCoreTouch(view, 2, VIEW_TOUCH_MOVE, 360, 230, 10) + viewCoreFingers(view) + viewCoreHoldPending(view);
+        accepted += viewCoreTouch(view, 1, VIEW_TOUCH_UP, 200, 200, 20) + viewCoreTouch(view, 2, VIEW_TOUCH_UP, 360, 230, 20);
+        for (int tick = 0; tick < 400 && viewCoreMoving(view); tick++) {
+            accepted += viewCoreTick(view, 100 + tick * 16.7);
+            accepted += viewCoreNextTickMs(view, 100 + tick * 16.7) == 0;
+        }
+        accepted += viewCoreSetTransitionMs(view, 200) + viewCoreFitBox(view, lo, hi) + viewCoreFitBox(view, hi, lo);
+        accepted += viewCoreReset(view) + viewCoreKey(view, VIEW_KEY_RIGHT, VIEW_MOD_CTRL);
+        for (int tick = 0; tick < 40; tick++)
+            accepted += viewCoreTick(view, 9000 + tick * 16.7);
+        accepted += viewCoreSetPivot(view, lo) + viewCoreGetPivot(view, a) + viewCoreSetPivot(view, nullptr);
+        accepted += viewCoreProject(view, target, xy) + viewCoreProject(view, eye, xy);
+        for (int action = -2; action < 17; action++) {
+            accepted += viewCoreBindDrag(view, VIEW_BUTTON_RIGHT, VIEW_MOD_CTRL, action);
+            accepted += viewCoreBindKey(view, 0, VIEW_KEY_UP, VIEW_MOD_SHIFT, action, VIEW_KEY_DOWN);
+            accepted += viewCoreKey(view, VIEW_KEY_UP, VIEW_MOD_SHIFT);
+        }
+        accepted += viewCoreBindDrag(view, VIEW_BUTTON_RIGHT, VIEW_MOD_CTRL, VIEW_DO_DEFAULT);
+        accepted += viewCoreGetPerspective(view, &x, &y, nullptr) + viewCoreGetPitchLimits(view, &x, &y);
+        accepted += viewCoreGetDistanceLimits(view, &x, &y) + viewCoreGetZoomLimits(view, &x, &y);
+        accepted += viewCoreZoomToPointer(view) + viewCoreGetViewport(view, viewport) + viewCoreTouchEnabled(view);
+        accepted += viewCoreSmoothing(view) > 0 && viewCoreTransitionMs(view) > 0 && viewCoreDensity(view) > 0;
+        accepted += viewCoreWheelZoom(view) > 0;
+        accepted += viewCoreTakeChanged(view);
+        accepted += viewCoreSetSmoothing(view, 0) + viewCoreSetTransitionMs(view, 0) + viewCoreSetTouch(view, 0);
+    }
+    return accepted;
+}
+
+TEST_F(CoreHeap, NoFunctionSince13TouchesTheHeap)
+{
+    ViewCore *view = viewCoreCreate(nullptr);
+    ASSERT_NE(view, nullptr);
+    int accepted = 0;
+    watching = true;
+    for (ViewCore *v : {view, static_cast<ViewCore *>(nullptr)})
+        accepted += sendEverything13(v);
+    watching = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(frees, 0);
+    EXPECT_GT(accepted, 300) << "the working paths ran, not only the refusals";
+    viewCoreDestroy(view);
+}
+
 } // namespace
