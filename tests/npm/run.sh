@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The npm package's stage, no browser: builds the tarball (scripts/build-npm.sh)
-# and the native driver, installs the tarball offline into an empty folder,
-# and under Debian 12's Node 18 runs the package's tests (package_test.mjs:
-# the same events as the native core, in the same run), imports it from an
-# esbuild bundle, checks the declarations with tsc on a program using the
-# whole API, and weighs the module (minified and gzipped, under 12 KiB).
+# and the native driver, installs the tarball offline into a folder that
+# holds only three.js (at the version package-lock.json pins, for
+# syncCamera's test), and under Debian 12's Node 18 runs the package's tests
+# (package_test.mjs: the same events as the native core, in the same run,
+# for the model control and the orbit camera; three_test.mjs: syncCamera
+# against three's own arithmetic), imports it from an esbuild bundle,
+# checks the declarations with tsc (programs using the whole API, in a page
+# and in Node without the DOM library, and a file of mistakes each of which
+# must be an error), and weighs the module (minified and gzipped).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -24,16 +28,17 @@ source tests/npm/node18.sh
 node18 "$root"
 echo "== under $("${NODE18[@]}" --version) =="
 
-# An empty folder and the tarball alone: no registry, no cache needed.
+# three from the lockfile (the npm cache, else the registry), then the
+# tarball alone, offline: the package itself needs nothing else.
 app=$(mktemp -d "$root/build/npm-app.XXXXXX")
 trap 'rm -rf "$app"' EXIT
-cp tests/npm/package_test.mjs tests/npm/bundle_entry.mjs tests/npm/types_check.ts "$app/"
+cp tests/npm/package.json tests/npm/package-lock.json tests/npm/*.mjs tests/npm/*.ts "$app/"
 (
     cd "$app"
-    printf '{ "name": "app", "private": true, "type": "module" }\n' >package.json
-    npm install --offline --no-audit --no-fund --cache "$app/.npm-cache" "$tarball"
+    npm ci --prefer-offline --no-audit --no-fund
+    npm install --no-save --offline --no-audit --no-fund "$tarball"
     VIEWKIT_DRIVER=$root/build/npm-native/view/npm/viewkit_npm_driver VIEWKIT_EVENTS=$root/tests/npm/events.txt \
-        "${NODE18[@]}" --test package_test.mjs
+        VIEWKIT_ORBIT_EVENTS=$root/tests/npm/orbit_events.txt "${NODE18[@]}" --test package_test.mjs three_test.mjs
 
     echo "== imported from an esbuild bundle =="
     esbuild --bundle --format=esm --platform=node --log-level=warning bundle_entry.mjs --outfile=bundle.mjs
@@ -42,7 +47,12 @@ cp tests/npm/package_test.mjs tests/npm/bundle_entry.mjs tests/npm/types_check.t
     echo "ok: $turned"
 
     echo "== the declarations, with tsc $(tsc --version) =="
-    tsc --noEmit --strict --target es2020 --module es2020 --moduleResolution node --lib es2020,dom types_check.ts
+    # In a page; in Node with no DOM library, under node's and nodenext's
+    # resolution (the exports map).  types_reject.ts: an unused
+    # @ts-expect-error mark, a mistake the types let through, fails.
+    tsc --noEmit --strict --target es2020 --module es2020 --moduleResolution node --lib es2020,dom types_check.ts types_node.ts types_reject.ts
+    tsc --noEmit --strict --target es2020 --module es2020 --moduleResolution node --lib es2020 types_node.ts types_reject.ts
+    tsc --noEmit --strict --target es2020 --module nodenext --moduleResolution nodenext --lib es2020 types_node.ts types_reject.ts
     echo ok
 
     echo "== the module's weight, minified and gzipped, WebAssembly included =="

@@ -36,8 +36,15 @@ const put = (matrix, values) => {
  */
 export function syncCamera(view, camera) {
   const { up } = view.camera; // throws for a destroyed view
-  const v = view.modelview, p = [...view.projection];
-  const perspective = p[15] === 0;
+  const v = [...view.modelview], p = [...view.projection];
+  const perspective = p[11] !== 0;
+  // The model control's perspective puts the viewer's distance d into the
+  // projection (P T(0, 0, -d)); three's camera has it in its position.
+  const d = perspective ? p[15] : 0;
+  for (let i = 0; i < 4; i++) {
+    v[4 * i + 2] -= d * v[4 * i + 3];
+    p[12 + i] += d * p[8 + i];
+  }
   if (!(perspective ? camera?.isPerspectiveCamera : camera?.isOrthographicCamera))
     throw new TypeError(`viewkit: the view's projection needs a three.js ${perspective ? 'Perspective' : 'Orthographic'}Camera`);
 
