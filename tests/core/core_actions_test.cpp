@@ -216,6 +216,27 @@ TEST_F(CoreActions, ZoomLimitsClampEveryRoad)
     EXPECT_FLOAT_EQ(state()->scale, 2e30f);
 }
 
+// Equal limits are a fixed zoom, which the header allows (min <= max): the
+// scale goes to 2 at once and no road moves it.
+TEST_F(CoreActions, EqualZoomLimitsFixTheScale)
+{
+    EXPECT_EQ(viewCoreSetZoomLimits(view, 2, 2), 1);
+    EXPECT_EQ(state()->scale, 2.0f);
+    viewCoreZoom(view, 3);
+    EXPECT_EQ(state()->scale, 2.0f);
+    viewCoreZoom(view, 0.25f);
+    EXPECT_EQ(state()->scale, 2.0f);
+    drag(C, 0, 0, 0, 50);
+    EXPECT_EQ(state()->scale, 2.0f);
+    viewCoreSetWheelZoom(view, 1.1f);
+    viewCoreWheel(view, -5, 150, 150);
+    EXPECT_EQ(state()->scale, 2.0f);
+    ViewPose p = poseOf(view);
+    p.scale = 7;
+    EXPECT_EQ(viewCoreSetPose(view, &p), 1);
+    EXPECT_EQ(state()->scale, 2.0f);
+}
+
 TEST_F(CoreActions, ZoomLimitsRefused)
 {
     const struct {

@@ -191,6 +191,24 @@ TEST_F(CoreDrag, OtherButtonStopsAnArmedDrag)
     EXPECT_EQ(s->rotX, -10.0f);
 }
 
+// The program takes the drags back in the middle of one: the rest of it is
+// the program's, and a fresh drag is the view's again once they are on.
+TEST_F(CoreDrag, DragBindingsTurnedOffMidDragStopIt)
+{
+    press(10, 10, S);
+    viewCoreMotion(view, 40, 10);
+    ASSERT_EQ(state()->rotY, 30.0f);
+    ASSERT_EQ(viewCoreSetBindings(view, VIEW_BIND_ALL & ~VIEW_BIND_DRAGS), 1);
+    EXPECT_EQ(viewCoreMotion(view, 90, 60), 0);
+    EXPECT_EQ(release(90, 60, S), 0);
+    EXPECT_EQ(state()->rotY, 30.0f);
+    EXPECT_EQ(state()->rotX, 0.0f);
+    ASSERT_EQ(viewCoreSetBindings(view, VIEW_BIND_ALL), 1);
+    drag(S, 0, 0, 10, 5);
+    EXPECT_EQ(state()->rotY, 40.0f);
+    EXPECT_EQ(state()->rotX, 5.0f);
+}
+
 // Every key event rewrites the mode the drag in progress uses.
 TEST_F(CoreDrag, KeysChangeTheModeOfARunningDrag)
 {

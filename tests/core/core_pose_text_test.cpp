@@ -120,16 +120,20 @@ TEST(CorePoseText, FloatsAcrossTheRangeAreTrueShortestDecimals)
     }
 }
 
-// A comma locale: de_DE.UTF-8 if installed, else made with localedef from
-// Debian's locale sources into a scratch directory that LOCPATH names.
+// A comma locale, where printf writes 0,25 and strtod stops at a point: the
+// text must not come from them.  de_DE.UTF-8 if installed, else made with
+// localedef from Debian's locale sources (the locales package, which
+// scripts/deps.sh unit installs) into a scratch directory that LOCPATH
+// names.  Without either the test fails: it would otherwise pass having
+// checked nothing.
 class CommaLocale : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !generate())
-            GTEST_SKIP() << "no comma locale: de_DE.UTF-8 is not installed and localedef could not make one "
-                            "(Debian's locales package holds its sources)";
+        ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8") || generate())
+            << "no comma locale: de_DE.UTF-8 is not installed and localedef could not make one "
+               "(bash scripts/deps.sh unit installs Debian's locales package, which holds its sources)";
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
     void TearDown() override
@@ -271,6 +275,27 @@ INSTANTIATE_TEST_SUITE_P(CorePoseParse, GoodNumber,
                                            GoodCase{"LeadingZeros", "000000000000000000000000.5", 0.5f},
                                            GoodCase{"NineteenDigits", "1.000000000000000000", 1.0f}),
                          CaseName());
+
+// GOOD with leading zeros before rx's 1 until the text is length
+// characters long: they carry no digit, so only the length can refuse it.
+std::string paddedTo(size_t length)
+{
+    std::string text = GOOD;
+    text.insert(std::strlen("pose1 rx="), length - GOOD.size(), '0');
+    return text;
+}
+
+TEST(CorePoseParse, TheLongestTextIsTheTextSizeLessItsNul)
+{
+    ViewPose out;
+    const std::string longest = paddedTo(VIEW_POSE_TEXT_SIZE - 1);
+    ASSERT_EQ(viewPoseParse(longest.c_str(), &out), VIEW_POSE_OK) << longest;
+    EXPECT_TRUE(samePose(makePose(1, 2, 3, 4, 5, 6, 7, 8, 9), out));
+    std::memset(&out, 0x5A, sizeof out);
+    const ViewPose before = out;
+    EXPECT_EQ(viewPoseParse(paddedTo(VIEW_POSE_TEXT_SIZE).c_str(), &out), VIEW_POSE_ERROR_TOO_LONG);
+    EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0);
+}
 
 TEST(CorePoseParse, NullTextOrPoseIsRefused)
 {

@@ -74,6 +74,31 @@ TEST_F(CoreSignal, ProjectionSizeAndViewportChangesAreChanges)
     EXPECT_EQ(changed(), 0) << "the same viewport again";
 }
 
+// The viewport keeps its size and projection, but a taller window puts it
+// elsewhere in the events' y-down pixels and is drawn again at its size.
+TEST_F(CoreSignal, WithAViewportSetEitherSideOfTheAreaIsAChange)
+{
+    viewCoreResize(view, 600, 300);
+    ASSERT_EQ(viewCoreSetViewport(view, 300, 0, 300, 300), 1);
+    changed();
+    viewCoreResize(view, 600, 400);
+    EXPECT_EQ(changed(), 1) << "the height alone";
+    viewCoreResize(view, 600, 400);
+    EXPECT_EQ(changed(), 0);
+    viewCoreResize(view, 700, 400);
+    EXPECT_EQ(changed(), 1) << "the width alone";
+}
+
+TEST_F(CoreSignal, APanThatMovesTheSceneIsAChange)
+{
+    EXPECT_EQ(viewCorePan(view, 30, 0), 1);
+    EXPECT_EQ(changed(), 1);
+    EXPECT_EQ(viewCorePan(view, 0, -15), 1);
+    EXPECT_EQ(changed(), 1) << "down only";
+    EXPECT_NEAR(state()->panX, 30 * UNIT, 1e-6);
+    EXPECT_NEAR(state()->panY, 15 * UNIT, 1e-6);
+}
+
 TEST_F(CoreSignal, RequestsSetAndClearedAreChanges)
 {
     viewCoreChar(view, VIEW_CHAR_ESCAPE, 0);

@@ -227,6 +227,38 @@ TEST_F(CoreTouch, LiftingOneOfTwoLeavesTheOtherAtRest)
     EXPECT_EQ(state()->rotY, 20.0f) << "a fresh finger turns again";
 }
 
+// The first finger lifts: the second, now the only one, is still followed
+// as the pair's survivor (at rest) and its lift ends the gesture.
+TEST_F(CoreTouch, LiftingTheFirstOfTwoLeavesTheSecondAtRestUntilItLifts)
+{
+    down(1, 100, 150);
+    down(2, 200, 150);
+    EXPECT_EQ(up(1, 100, 150), 1);
+    const ViewPose after = poseOf(view);
+    EXPECT_EQ(move(2, 250, 50, 100), 1);
+    EXPECT_TRUE(samePose(after, poseOf(view)));
+    EXPECT_EQ(up(2, 250, 50), 1);
+    EXPECT_EQ(down(3, 100, 100), 1);
+    EXPECT_EQ(move(3, 120, 90), 1);
+    EXPECT_EQ(state()->rotY, 20.0f) << "a fresh finger turns again";
+    EXPECT_EQ(state()->rotX, -10.0f);
+}
+
+// No tick came while the first finger was held still for 500 ms: the
+// second finger's arrival shows it, so the menu is asked for before any
+// pair forms, and the fingers then do nothing until they lift.
+TEST_F(CoreTouch, ALongPressSeenOnlyWhenASecondFingerLandsRaisesTheMenuFirst)
+{
+    down(1, 100, 150, 1000);
+    viewCoreTakeChanged(view);
+    EXPECT_EQ(down(2, 200, 150, 1600), 1);
+    EXPECT_EQ(viewCoreMenuRequested(view), 1);
+    EXPECT_EQ(viewCoreTakeChanged(view), 1);
+    move(1, 60, 150, 1700);
+    move(2, 260, 100, 1700);
+    EXPECT_TRUE(samePose(REST, poseOf(view))) << "no pan or pinch after the menu";
+}
+
 TEST_F(CoreTouch, FirstFingerOutsideTheViewportIsNotTheViews)
 {
     viewCoreResize(view, 600, 300);

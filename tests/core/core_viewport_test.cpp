@@ -104,6 +104,22 @@ TEST_F(CoreViewport, EmptyOrNegativeSizesAreRefused)
     EXPECT_EQ(press(299, 150, A), 0) << "the viewport set last still holds";
 }
 
+// A minimised window has no size, whatever viewport is set meanwhile: the
+// pan waits for a real size, and then converts with the viewport's: 15
+// pixels of a 150-pixel viewport span 15 / 150 of the box's 2.6.
+using CoreMinimised = CoreView;
+
+TEST_F(CoreMinimised, ViewportSetWhileMinimisedKeepsThePanWaiting)
+{
+    viewCoreResize(view, 0, 0);
+    EXPECT_EQ(viewCoreSetViewport(view, 0, 0, 150, 150), 1);
+    EXPECT_EQ(viewCorePan(view, 15, 0), 0);
+    EXPECT_TRUE(samePose(REST, poseOf(view)));
+    viewCoreResize(view, 300, 300);
+    EXPECT_EQ(viewCorePan(view, 15, 0), 1);
+    EXPECT_NEAR(state()->panX, 2.6 * 15 / 150, 1e-6);
+}
+
 // GLFW's split view: four views, one per quarter of a 600 x 400 window,
 // each given every event, as a program that does not sort them does.
 TEST(CoreSplitView, ADragInOneQuarterMovesOnlyThatView)
