@@ -117,8 +117,13 @@ lock_holder() {
     local dev ino id pid
     read -r dev ino < <(stat -L -c '%d %i' "$1" 2>/dev/null) || return 0
     id=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$ino")
-    pid=$(awk -v id="$id" '$2 != "->" && $6 == id { print $5; exit }' /proc/locks)
-    if [ -n "$pid" ]; then echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo "another namespace's"))"; fi
+    pid=$(awk -v id="$id" '$2 != "->" && $6 == id { print $5; exit }' /proc/locks 2>/dev/null) || return 0
+    # An open file description's lock has no process (-1).
+    case $pid in
+        "") ;;
+        -1) echo "unknown (an open file description lock)" ;;
+        *) echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo "another namespace's"))" ;;
+    esac
 }
 
 # Returns once no lock file is held; exits 1 past the deadline.  One line
