@@ -281,3 +281,180 @@ test('views are independent, and many come and go in the fixed memory', async ()
   for (const v of many) v.destroy();
   (await createCore()).destroy(); // room again
 });
+
+// What a picture shows and where the camera is: nothing of it may change
+// when a call is refused.
+const snapshot = (view) => `${view.poseText} ${Object.values(view.camera)} ${view.modelview} ${view.projection} ${view.moving}`;
+const length = (v) => Math.hypot(...v);
+const minus = (a, b) => a.map((x, i) => x - b[i]);
+const closeTo = (actual, expected, eps, what) =>
+  actual.forEach((v, i) => assert.ok(Math.abs(v - expected[i]) <= eps, `${what}[${i}]: ${v}, expected ${expected[i]}`));
+
+test('bad input to the 1.3 options and methods: the listed error, and nothing changes', async () => {
+  const badOptions = [
+    [{ control: 'fly' }, RangeError, /unknown control 'fly'; the controls are: model, orbit/], [{ control: 1 }, TypeError],
+    [{ scheme: 'trackball' }, RangeError, /the schemes are: modifiers, plain/], [{ fov: -1 }, RangeError], [{ fov: 180 }, RangeError],
+    [{ fov: NaN }, RangeError], [{ fov: '45' }, TypeError], [{ fov: 45, near: 0 }, RangeError], [{ fov: 45, near: 10, far: 5 }, RangeError],
+    [{ far: Infinity }, RangeError], [{ eye: [1, 2] }, TypeError], [{ eye: [1, 2, NaN] }, RangeError], [{ eye: [1e39, 0, 0] }, RangeError],
+    [{ target: 'origin' }, TypeError], [{ up: [0, 0, 0] }, RangeError], [{ eye: [1, 1, 1], target: [1, 1, 1] }, RangeError],
+    [{ smoothing: -1 }, RangeError], [{ smoothing: Infinity }, RangeError], [{ transition: 'fast' }, TypeError],
+    [{ zoomToPointer: 1 }, TypeError], [{ pivot: [0, 0] }, TypeError], [{ distanceLimits: [5, 1] }, RangeError],
+    [{ distanceLimits: [0, 1] }, RangeError], [{ distanceLimits: [-1, 1] }, RangeError], [{ distanceLimits: 5 }, TypeError],
+    [{ pitchLimits: [10, -10] }, RangeError], [{ pitchLimits: [-91, 0] }, RangeError], [{ pitchLimits: [NaN, 0] }, RangeError],
+    // A subnormal least zoom or distance: the core would refuse it.
+    [{ zoomLimits: [1e-40, 1] }, RangeError, /zoomLimits\[0\] must be at least 2\^-126/], [{ distanceLimits: [1e-40, 1] }, RangeError],
+  ];
+  for (const [options, Type, message = /^viewkit: /] of badOptions)
+    await assert.rejects(createCore(options), (e) => e instanceof Type && message.test(e.message), JSON.stringify(options));
+  (await createCore({ zoomLimits: [2 ** -126, 1], distanceLimits: [2 ** -126, Infinity], pitchLimits: [-90, 90] })).destroy();
+
+  const view = await createCore({ control: 'orbit', fov: 45, eye: [0, 0, 5], target: [0, 0, 0] });
+  assert.equal(view.fitSphere([0, 0, 0], 1), false); // no area yet
+  view.resize(800, 500);
+  const before = snapshot(view);
+  let changes = 0;
+  view.onChange(() => changes++);
+  const { eye } = view.camera;
+  const calls = [
+    [() => view.lookAt([0, 0, 5], [0, 0, 5]), RangeError], [() => view.lookAt([0, 5, 0], [0, 0, 0], [0, 1, 0]), RangeError],
+    [() => view.lookAt([0, 0, 5], [0, 0, 0], [0, 0, 0]), RangeError], [() => view.lookAt([0, 0], [0, 0, 0]), TypeError],
+    [() => view.lookAt([0, 0, NaN], [0, 0, 0]), RangeError], [() => view.setTarget(eye, { keepEye: true }), RangeError],
+    [() => view.setTarget([0, 0, 0], { keep: true }), TypeError], [() => view.setTarget([0, 0, 0], { keepEye: 1 }), TypeError],
+    [() => view.fitSphere([0, 0, 0], 0), RangeError], [() => view.fitSphere([0, 0, 0], -1), RangeError],
+    [() => view.fitSphere([0, 0, 0], NaN), RangeError], [() => view.fitSphere([0, 0, 0], '1'), TypeError],
+    [() => view.fitSphere([0, 0], 1), TypeError], [() => view.fitBox([1, 0, 0], [0, 1, 1]), RangeError],
+    [() => view.fitBox([0, 0, 0], [1, 1]), TypeError], [() => view.ray('a', 0), TypeError], [() => view.ray(NaN, 0), RangeError],
+    [() => view.project([0, 0]), TypeError], [() => view.project([0, 0, Infinity]), RangeError], [() => view.nextTickMs('a'), TypeError],
+    // setOptions checks everything before it changes anything.
+    [() => view.setOptions({ fov: 30, near: -1 }), RangeError], [() => view.setOptions({ control: 'model', scheme: 'x' }), RangeError],
+    [() => view.setOptions({ smoothing: 50, eye: [0, 0, 0] }), RangeError], [() => view.setOptions({ pose: 'pose1' }), TypeError],
+    [() => view.setOptions({ pivot: [1, 2, 3], pitchLimits: [0, -1] }), RangeError],
+    // Events check their arguments as actions do.
+    [() => view.button(0, 'a', 1, 1), TypeError], [() => view.button('a', true, 1, 1), TypeError], [() => view.button(0.5, true, 1, 1), RangeError],
+    [() => view.button(0, true, 1, 1, 'shift'), TypeError], [() => view.motion('a', 0), TypeError], [() => view.motion(NaN, 0), RangeError],
+    [() => view.wheel('a', 0, 0), TypeError], [() => view.wheel(Infinity, 0, 0), RangeError], [() => view.touch('a', 'down', 0, 0, 0), TypeError],
+    [() => view.touch(1, 'down', 0, 0, NaN), RangeError], [() => view.tick('a'), TypeError], [() => view.key(5), TypeError],
+    [() => view.char(-1), RangeError], [() => view.resize('a', 10), TypeError], [() => view.resize(10, Infinity), RangeError],
+  ];
+  for (const [call, Type] of calls) {
+    assert.throws(call, (e) => e.constructor === Type && e.message.startsWith('viewkit: '), String(call));
+    assert.equal(snapshot(view), before, String(call));
+  }
+  assert.equal(changes, 0);
+  // The refused smoothing did not come in either: a turn shows at once.
+  view.rotate('y', 10);
+  assert.equal(view.moving, false);
+  view.destroy();
+});
+
+test('defaults as in C: touch off, and resize without a density keeps the last one', async () => {
+  const view = await createCore();
+  view.resize(400, 400, 2);
+  assert.equal(view.touch(1, 'down', 200, 200, 0), false);
+  assert.equal(view.fingers, 0);
+  view.resize(800, 800); // the density stays 2
+  // A Shift drag of 60 buffer pixels at density 2: 30 logical pixels, 30 degrees.
+  view.button(0, true, 400, 400, MOD.SHIFT);
+  view.motion(460, 400);
+  view.button(0, false, 460, 400, MOD.SHIFT);
+  assert.equal(view.pose.rotY, 30);
+  view.destroy();
+});
+
+test('the orbit camera from the package: lookAt, picking, fits and a new target, by the geometry', async () => {
+  const view = await createCore({ control: 'orbit', fov: 60, near: 0.5, far: 100 });
+  view.resize(800, 500);
+  view.lookAt([4, 4, 6], [4, 1, -3]);
+  closeTo(view.camera.eye, [4, 4, 6], 1e-5, 'eye');
+  closeTo(view.camera.target, [4, 1, -3], 1e-6, 'target');
+  closeTo(view.camera.up, [0, 1, 0], 1e-7, 'up');
+  closeTo(view.project([4, 1, -3]), [400, 250], 1e-3, 'the target at the centre');
+  // The centre's ray runs from the near plane along the line of sight.
+  const axis = minus([4, 1, -3], [4, 4, 6]).map((v) => v / Math.sqrt(90));
+  const centre = view.ray(400, 250);
+  closeTo(centre.direction, axis, 1e-6, 'direction');
+  closeTo(centre.origin, [4, 4, 6].map((v, i) => v + 0.5 * axis[i]), 1e-5, 'origin');
+  // A corner's ray: tan 30 degrees up, and 1.6 times that to the side.
+  const corner = view.ray(0, 0).direction;
+  const t = Math.tan(Math.PI / 6);
+  assert.ok(Math.abs(corner.reduce((s, v, i) => s + v * axis[i], 0) - 1 / Math.hypot(1, t, 1.6 * t)) < 1e-6);
+  assert.equal(view.project([4, 4, 6].map((v, i) => v - axis[i])), null, 'behind the eye');
+
+  // fitSphere: the sphere touches the top and bottom (the shorter side).
+  view.fitSphere([1, 2, 3], 2);
+  closeTo(view.camera.target, [1, 2, 3], 1e-5, 'fitted target');
+  assert.ok(Math.abs(length(minus(view.camera.eye, [1, 2, 3])) - 2 / Math.sin(Math.PI / 6)) < 1e-4);
+  closeTo(minus(view.camera.target, view.camera.eye).map((v) => v / 4), axis, 1e-5, 'the direction kept');
+  // A tall area: its sides are the shorter ones.
+  view.resize(400, 800);
+  view.fitSphere([1, 2, 3], 2);
+  const halfWidth = Math.atan(t * 0.5);
+  assert.ok(Math.abs(length(minus(view.camera.eye, [1, 2, 3])) - 2 / Math.sin(halfWidth)) < 1e-4);
+
+  // A new target: carried along, or the eye kept.
+  const { eye, target } = view.camera;
+  view.setTarget([0, 0, 0]);
+  closeTo(minus(view.camera.eye, view.camera.target), minus(eye, target), 1e-4, 'carried');
+  const kept = view.camera.eye;
+  view.setTarget([2, 0, 0], { keepEye: true });
+  closeTo(view.camera.eye, kept, 1e-4, 'eye kept');
+  closeTo(view.camera.target, [2, 0, 0], 1e-6, 'new target');
+  view.destroy();
+});
+
+test('onStart and onEnd around each gesture, onRest once at rest; the wheel is no gesture', async () => {
+  const view = await createCore({ control: 'orbit', scheme: 'plain', wheelZoom: 1.2, touch: true });
+  view.resize(400, 300);
+  const seen = [];
+  for (const name of ['onStart', 'onEnd', 'onRest']) view[name](() => seen.push(name.slice(2)));
+  view.button(0, true, 200, 150);
+  view.motion(220, 150);
+  view.motion(240, 160);
+  assert.deepEqual(seen, ['Start']);
+  view.button(0, false, 240, 160);
+  assert.deepEqual(seen, ['Start', 'End', 'Rest']);
+  view.wheel(1, 200, 150);
+  assert.equal(seen.length, 3);
+  // Two fingers: one gesture, from the first down to the last up.
+  seen.length = 0;
+  view.touch(1, 'down', 100, 100, 0);
+  view.touch(2, 'down', 300, 100, 10);
+  view.touch(1, 'move', 90, 100, 20);
+  view.touch(1, 'up', 90, 100, 30);
+  assert.deepEqual(seen, ['Start']);
+  view.touch(2, 'up', 300, 100, 40);
+  assert.deepEqual(seen, ['Start', 'End', 'Rest']);
+  view.destroy();
+});
+
+test('smoothing: the view glides on after the release, ticks bring it to rest, onRest once, then nothing to draw', async () => {
+  const view = await createCore({ control: 'orbit', scheme: 'plain', smoothing: 60, wheelZoom: 1.2 });
+  view.resize(400, 300);
+  const seen = [];
+  let changes = 0;
+  view.onChange(() => changes++);
+  view.onEnd(() => seen.push('End'));
+  view.onRest(() => seen.push('Rest'));
+  view.button(0, true, 200, 150);
+  view.motion(260, 150);
+  view.button(0, false, 260, 150);
+  assert.deepEqual(seen, ['End']);
+  assert.equal(view.moving, true);
+  assert.equal(view.nextTickMs(0), 0);
+  const start = view.camera.eye;
+  let now = 0, ticks = 0;
+  for (; view.moving && ticks < 500; ticks++) view.tick((now += 16));
+  assert.ok(ticks > 5 && ticks < 500, `${ticks} frames of glide`);
+  assert.ok(length(minus(view.camera.eye, start)) > 0.01, 'the camera moved on after the release');
+  assert.deepEqual(seen, ['End', 'Rest']);
+  assert.equal(view.nextTickMs(now), -1);
+  const settled = changes;
+  for (let i = 0; i < 5; i++) view.tick((now += 16));
+  assert.equal(changes, settled, 'no change, so no frame, after the rest');
+  // A wheel notch glides too: no gesture, one rest.
+  seen.length = 0;
+  view.wheel(1, 200, 150);
+  for (ticks = 0; view.moving && ticks < 500; ticks++) view.tick((now += 16));
+  assert.deepEqual(seen, ['Rest']);
+  view.destroy();
+});
