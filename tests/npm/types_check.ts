@@ -15,6 +15,8 @@ const options: ViewOptions = {
 
 export async function drive(canvas: HTMLCanvasElement): Promise<string> {
   const view: View = await createView(canvas, options);
+  const followed: View = await createView(canvas, { ...options, sizeCanvas: false, control: 'orbit', fov: 45 });
+  followed.detach();
   const matrices: Float32Array[] = [view.modelview, view.projection];
   const stop: () => void = view.onChange((v: View) => v.modelview.length);
   view.onQuit(() => view.detach());

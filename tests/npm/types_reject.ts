@@ -1,7 +1,7 @@
 // What the declarations must refuse: each line after @ts-expect-error is a
 // mistake, and tsc fails on a mark with no error under it (run.sh), so
 // types too loose to catch these fail the build.
-import { createCore, type Core, type Ray, type ViewOptions } from 'viewkit';
+import { createCore, createView, type Core, type Ray, type ViewOptions } from 'viewkit';
 import { syncCamera } from 'viewkit/three';
 
 declare const core: Core;
@@ -56,5 +56,9 @@ export async function mistakes(): Promise<void> {
   syncCamera(core, { position: { x: 0 } });
   // @ts-expect-error createCore is asynchronous
   const sync: Core = createCore();
+  // @ts-expect-error a canvas, not its id
+  await createView('canvas');
+  // @ts-expect-error sizeCanvas as text
+  await createView({ tagName: 'CANVAS', width: 1, height: 1 }, { sizeCanvas: 'no' });
   void ray, sync;
 }

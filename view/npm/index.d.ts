@@ -12,10 +12,16 @@ export interface CanvasElement {
   height: number;
 }
 
+/** createView's options: the core's, and how the canvas is sized. */
+export interface ViewDomOptions extends ViewOptions {
+  /** true (the default): the view sizes the canvas's drawing buffer, its CSS size times devicePixelRatio.  false: the page sizes it (three.js's setSize at any setPixelRatio), and the view follows the size it finds. */
+  sizeCanvas?: boolean;
+}
+
 export interface View extends Core {
   /** Removes every listener, observer, timer, animation frame and attribute the view added to the page, and frees it. */
   detach(): void;
 }
 
 /** A view driven by the canvas's pointer, touch, keys (while it has focus) and size; it sets the canvas's drawing-buffer size.  ray and project count CSS pixels from the canvas's top-left corner. */
-export declare function createView(canvas: CanvasElement, options?: ViewOptions): Promise<View>;
+export declare function createView(canvas: CanvasElement, options?: ViewDomOptions): Promise<View>;
