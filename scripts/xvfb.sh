@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: start_xvfb starts a private Xvfb and exports DISPLAY and
 # XAUTHORITY for it; stop_xvfb ends it for certain; await_window and
 # await_exit are the bounded waits for a program run on it.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every script in scripts/ and bench/, the sourced ones too: --help prints a
-# line starting "usage:" and exits 0; an unknown option is an error naming
+# Every script in scripts/ and bench/, the sourced ones too: --help and -h
+# print a line starting "usage:" first and exit 0; an unknown option is an error naming
 # it, exit 2.  Either at once, with nothing installed, configured or built:
 # each runs from a copy of its folder, with the commands that install or
 # build replaced by stubs that record being called.
@@ -24,21 +24,21 @@ done
 
 cd "$work/tree"
 for script in scripts/*.sh bench/*.sh; do
-    for arg in --help --no-such-option; do
+    for arg in --help -h --no-such-option; do
         rm -f "$work/called"
         status=0
         PATH="$work/bin:$PATH" timeout 10 bash "$script" "$arg" >"$work/out" 2>"$work/err" </dev/null || status=$?
-        if [ "$arg" = --help ]; then
-            check "$script --help exited $status, not 0" [ "$status" -eq 0 ]
-            check "$script --help: first line '$(head -n 1 "$work/out")' does not start with usage:" \
+        if [ "$arg" != --no-such-option ]; then
+            check "$script $arg exited $status, not 0" [ "$status" -eq 0 ]
+            check "$script $arg: first line '$(head -n 1 "$work/out")' does not start with usage:" \
                 grep -q '^usage: ' <(head -n 1 "$work/out")
         else
             check "$script $arg exited $status, not 2" [ "$status" -eq 2 ]
             check "$script $arg: no message naming the option" grep -q -- "$arg" "$work/err"
         fi
         check "$script $arg ran: $(cat "$work/called" 2>/dev/null)" [ ! -e "$work/called" ]
-        check "$script $arg made $(ls "$work/tree" | grep -v '^scripts$\|^bench$' | tr '\n' ' ')" \
-            [ "$(ls "$work/tree")" = "$(printf 'bench\nscripts')" ]
+        made=$(find "$work/tree" -mindepth 1 -maxdepth 1 ! -name scripts ! -name bench -printf '%f ')
+        check "$script $arg made $made" [ -z "$made" ]
     done
 done
 echo "$passed passed, $failures failed"
