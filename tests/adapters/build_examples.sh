@@ -20,7 +20,7 @@ for example in glfw sdl2; do
     [ "$(realpath "$found")" = "$(realpath "$config_dir")" ] || fail "$example found the kit at '$found'"
     cmake --build "$build" -j2 >>"$log" 2>&1 || { cat "$log"; fail "build $example"; }
 done
-for program in glfw/glfw_box glfw/glfw_two_windows glfw/glfw_split sdl2/sdl2_box sdl2/sdl2_two_windows; do
+for program in glfw/glfw_box glfw/glfw_two_windows glfw/glfw_split glfw/glfw_orbit sdl2/sdl2_box sdl2/sdl2_two_windows sdl2/sdl2_orbit; do
     [ -x "$out/$program" ] || fail "$program was not built"
 done
-echo "ok: glfw_box, glfw_two_windows, glfw_split, sdl2_box and sdl2_two_windows built against the kit in $prefix"
+echo "ok: glfw_box, glfw_two_windows, glfw_split, glfw_orbit, sdl2_box, sdl2_two_windows and sdl2_orbit built against the kit in $prefix"

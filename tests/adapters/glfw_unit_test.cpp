@@ -1,10 +1,9 @@
 // The GLFW adapter's own logic, against the GLFW stand-in: scaling at
 // density 2, motion only while a button is held, what it took against what
-// changed, Escape, callbacks set after attaching, and a window address
-// reused.  Expected values come from the window's geometry: a 480 x 320
-// window with a 960 x 640 framebuffer shows the default -1..1 box widened
-// to -1.5..1.5 across, so one framebuffer pixel is 3/960 units across and
-// 2/640 up.
+// changed, Escape, callbacks set after attaching and given back, the
+// buttons, key repeat, and a window address reused.  Expected values come from the window's geometry: a 480 x
+// 320 window with a 960 x 640 framebuffer shows the default -1..1 box widened to -1.5..1.5 across, so one
+// framebuffer pixel is 3/960 units across and 2/640 up.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -308,6 +307,141 @@ TEST_F(GlfwAdapter, ANewWindowAtADestroyedOnesAddressIsAttachedAfresh)
     EXPECT_EQ(heard.keys, 1) << "keeping taken events was the old window's choice";
     viewGlfwDetach(again);
     viewCoreDestroy(second);
+}
+
+// GLFW numbers its buttons left 0, right 1, middle 2; the core, as GLUT,
+// left 0, middle 1, right 2.  In the modifiers scheme, the default, only
+// left drags are the view's: a right or middle drag is recorded under the
+// core's number, taken by nobody, and the program hears it, as in 1.2.  In
+// the plain scheme the right drag pans and the middle drag zooms, at the
+// rates of the Alt and Ctrl drags: 30 logical pixels right and 10 down are
+// 60 and 20 framebuffer pixels.
+TEST_F(GlfwAdapter, PassesTheRightAndMiddleButtonsUnderTheCoresNumbers)
+{
+    setProgramCallbacks();
+    ASSERT_TRUE(viewGlfwAttach(window, view));
+    ASSERT_TRUE(viewGlfwSetKeepTaken(window, 1));
+    struct Row {
+        const char *what;
+        int glfw, core, scheme, taken;
+        float panX, panY, scale;
+    } rows[] = {
+        {"right, modifiers", GLFW_MOUSE_BUTTON_RIGHT, VIEW_BUTTON_RIGHT, VIEW_SCHEME_MODIFIERS, 0, 0, 0, 1},
+        {"middle, modifiers", GLFW_MOUSE_BUTTON_MIDDLE, VIEW_BUTTON_MIDDLE, VIEW_SCHEME_MODIFIERS, 0, 0, 0,
+         1},
+        {"a fourth button, modifiers", GLFW_MOUSE_BUTTON_4, 3, VIEW_SCHEME_MODIFIERS, 0, 0, 0, 1},
+        {"right, plain: pans", GLFW_MOUSE_BUTTON_RIGHT, VIEW_BUTTON_RIGHT, VIEW_SCHEME_PLAIN, 1,
+         60 * 3.0f / 960, -20 * 2.0f / 640, 1},
+        {"middle, plain: zooms", GLFW_MOUSE_BUTTON_MIDDLE, VIEW_BUTTON_MIDDLE, VIEW_SCHEME_PLAIN, 1, 0, 0,
+         1.02f * 1.02f},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        heard = Heard{};
+        viewCoreReset(view);
+        ASSERT_TRUE(viewCoreSetScheme(view, row.scheme));
+        gfwCursor(window, 100, 100);
+        gfwButton(window, row.glfw, GLFW_PRESS, 0);
+        EXPECT_EQ(viewGlfwLastEventTaken(window), row.taken);
+        EXPECT_EQ(viewCoreState(view)->button, row.core);
+        gfwCursor(window, 130, 110);
+        EXPECT_EQ(viewGlfwLastEventTaken(window), row.taken);
+        gfwButton(window, row.glfw, GLFW_RELEASE, 0);
+        EXPECT_EQ(viewGlfwLastEventTaken(window), row.taken);
+        EXPECT_EQ(heard.buttons, row.taken ? 0 : 2) << "what the kit keeps, the program does not hear";
+        const ViewPose p = pose();
+        EXPECT_NEAR(p.panX, row.panX, 1e-6);
+        EXPECT_NEAR(p.panY, row.panY, 1e-6);
+        EXPECT_NEAR(p.scale, row.scale, 1e-5);
+        EXPECT_FLOAT_EQ(p.rotX, 0.0f);
+        EXPECT_FLOAT_EQ(p.rotY, 0.0f);
+    }
+}
+
+// Shift let go between a taken press and its release: the release is the
+// kit's too, so a program that keeps taken events never hears half a drag.
+TEST_F(GlfwAdapter, ATakenPressCountsItsReleaseAsTakenWhenTheModifierWentFirst)
+{
+    setProgramCallbacks();
+    ASSERT_TRUE(viewGlfwAttach(window, view));
+    ASSERT_TRUE(viewGlfwSetKeepTaken(window, 1));
+    gfwCursor(window, 100, 100);
+    gfwButton(window, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, GLFW_MOD_SHIFT);
+    EXPECT_EQ(viewGlfwLastEventTaken(window), 1);
+    gfwKey(window, GLFW_KEY_LEFT_SHIFT, GLFW_RELEASE, 0);
+    gfwButton(window, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    EXPECT_EQ(viewGlfwLastEventTaken(window), 1);
+    EXPECT_EQ(heard.buttons, 0);
+    // The next plain click is the program's, both halves.
+    gfwButton(window, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+    gfwButton(window, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    EXPECT_EQ(viewGlfwLastEventTaken(window), 0);
+    EXPECT_EQ(heard.buttons, 2);
+}
+
+// A pointer move the kit did not take says so, whatever came before it.
+TEST_F(GlfwAdapter, AMoveTheKitDidNotTakeResetsTheTakenFlag)
+{
+    ASSERT_TRUE(viewGlfwAttach(window, view));
+    struct Row {
+        const char *what;
+        std::function<void()> taken;
+        std::function<void()> move;
+    } rows[] = {
+        {"after a key, no button held", [&] { gfwKey(window, GLFW_KEY_UP, GLFW_PRESS, 0); },
+         [&] { gfwCursor(window, 50, 60); }},
+        {"after a turning drag, a plain press held", [&] { drag(GLFW_MOD_SHIFT, 10, 10, 20, 10); },
+         [&] {
+             gfwButton(window, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+             gfwCursor(window, 70, 60);
+             gfwButton(window, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+             gfwCursor(window, 80, 60);
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        row.taken();
+        ASSERT_EQ(viewGlfwLastEventTaken(window), 1);
+        row.move();
+        EXPECT_EQ(viewGlfwLastEventTaken(window), 0);
+    }
+}
+
+// GLFW repeats a held key as GLFW_REPEAT: each repeat turns a degree more.
+TEST_F(GlfwAdapter, AHeldArrowKeyKeepsTurning)
+{
+    ASSERT_TRUE(viewGlfwAttach(window, view));
+    gfwKey(window, GLFW_KEY_RIGHT, GLFW_PRESS, 0);
+    for (int i = 0; i < 4; i++) {
+        gfwKey(window, GLFW_KEY_RIGHT, GLFW_REPEAT, 0);
+        EXPECT_EQ(viewGlfwLastEventTaken(window), 1);
+    }
+    gfwKey(window, GLFW_KEY_RIGHT, GLFW_RELEASE, 0);
+    EXPECT_FLOAT_EQ(pose().keyRotY, 5.0f);
+    gfwKey(window, GLFW_KEY_UP, GLFW_REPEAT, GLFW_MOD_ALT);
+    EXPECT_FLOAT_EQ(pose().keyRotX, -10.0f) << "with Alt, 10 degrees a repeat";
+}
+
+// Detaching gives every slot back the callback the program had set before
+// attaching, and the program's cursor callback then hears the pointer.
+TEST_F(GlfwAdapter, DetachingGivesTheProgramItsCallbacksBack)
+{
+    setProgramCallbacks();
+    ASSERT_TRUE(viewGlfwAttach(window, view));
+    gfwCursor(window, 10, 10);
+    EXPECT_EQ(heard.moves, 1) << "chained while attached";
+    viewGlfwDetach(window);
+    gfwCursor(window, 20, 20);
+    EXPECT_EQ(heard.moves, 2);
+    gfwButton(window, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, GLFW_MOD_SHIFT);
+    gfwCursor(window, 40, 20);
+    EXPECT_EQ(heard.buttons, 1);
+    EXPECT_FLOAT_EQ(pose().rotY, 0.0f) << "the view hears nothing once detached";
+    EXPECT_EQ(glfwSetCursorPosCallback(window, nullptr), programCursor);
+    EXPECT_EQ(glfwSetMouseButtonCallback(window, nullptr), programButton);
+    EXPECT_EQ(glfwSetKeyCallback(window, nullptr), programKey);
+    EXPECT_EQ(glfwSetCharModsCallback(window, nullptr), programChar);
+    EXPECT_EQ(glfwSetScrollCallback(window, nullptr), nullptr) << "the program had none";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The SDL2 adapter's own logic, against the SDL stand-in: scaling at
 // density 2, motion only while a button is held, modifiers after a
 // release, routing between two windows and events of no window, what it
-// took against what changed, Escape, the wheel and touch.  Expected values
+// took against what changed, Escape, the buttons, the wheel and touch.  Expected values
 // come from the window's geometry: a 480 x 320 window with a 960 x 640
 // drawable shows the default -1..1 box widened to -1.5..1.5 across, so one
 // drawable pixel is 3/960 units across and 2/640 up.
@@ -35,13 +35,13 @@ SDL_Event text(Uint32 window, const char *typed)
     return e;
 }
 
-SDL_Event button(Uint32 window, bool down, int x, int y, Uint32 which = 0)
+SDL_Event button(Uint32 window, bool down, int x, int y, Uint32 which = 0, Uint8 number = SDL_BUTTON_LEFT)
 {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = window;
     e.button.which = which;
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = number;
     e.button.x = x, e.button.y = y;
     return e;
 }
@@ -100,6 +100,8 @@ class Sdl2Adapter : public ::testing::Test
     void SetUp() override
     {
         sdlClearPushed();
+        sdlDestroyAll(); // window 1 is SDL's only one
+        sdlResetHints();
         sdlSetModState(KMOD_NONE);
         hold(KMOD_NONE);
         window = sdlCreate(1, 480, 320, 960, 640);
@@ -331,21 +333,116 @@ TEST_F(Sdl2Adapter, TellsWhatItTookApartFromWhatChanged)
 TEST_F(Sdl2Adapter, EscapeClosesItsWindowOnce)
 {
     EXPECT_EQ(give(key(1, SDLK_ESCAPE, true, 0)), 1);
-    ASSERT_EQ(sdlPushed().size(), 1u);
+    ASSERT_GE(sdlPushed().size(), 1u);
     EXPECT_EQ(sdlPushed()[0].window.event, SDL_WINDOWEVENT_CLOSE);
     EXPECT_EQ(sdlPushed()[0].window.windowID, 1u);
     EXPECT_EQ(viewCoreQuitRequested(view), 0) << "acted on, so cleared";
+    const size_t pushed = sdlPushed().size();
 
     // The program kept the window open: later keys and drags close nothing.
     give(key(1, SDLK_LSHIFT, true, KMOD_LSHIFT));
     give(text(1, "a"));
     drag(KMOD_LSHIFT, 10, 10, 20, 20);
-    EXPECT_EQ(sdlPushed().size(), 1u);
+    EXPECT_EQ(sdlPushed().size(), pushed);
 
     // Escape the program keeps for itself: neither taken nor closing.
     viewCoreSetBindings(view, VIEW_BIND_ALL & ~VIEW_BIND_ESCAPE);
     EXPECT_EQ(give(key(1, SDLK_ESCAPE, true, 0)), 0);
-    EXPECT_EQ(sdlPushed().size(), 1u);
+    EXPECT_EQ(sdlPushed().size(), pushed);
+}
+
+// What the window manager's close button brings, SDL sends: the window's
+// close event, then SDL_QUIT when it was SDL's last window and the hint
+// does not say otherwise.  Escape brings the same, and nothing it pushed
+// is taken when it comes back through the loop.
+TEST_F(Sdl2Adapter, EscapeOnTheLastWindowAlsoQuitsAsTheCloseButtonDoes)
+{
+    struct Row {
+        const char *what;
+        std::function<void()> before;
+        bool quit;
+    } rows[] = {
+        {"SDL's only window", [] {}, true},
+        {"another window, not attached", [] { sdlCreate(3, 10, 10, 10, 10); }, false},
+        {"the hint says no", [] { SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"); }, false},
+        {"the hint says yes", [] { SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "1"); }, true},
+        {"SDL_QUIT ignored", [] { SDL_EventState(SDL_QUIT, SDL_IGNORE); }, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        sdlClearPushed();
+        sdlResetHints();
+        sdlDestroyAll();
+        sdlCreate(1, 480, 320, 960, 640);
+        row.before();
+        EXPECT_EQ(give(key(1, SDLK_ESCAPE, true, 0)), 1) << "the key itself is the kit's";
+        ASSERT_EQ(sdlPushed().size(), row.quit ? 2u : 1u);
+        EXPECT_EQ(sdlPushed()[0].type, Uint32{SDL_WINDOWEVENT});
+        EXPECT_EQ(sdlPushed()[0].window.event, SDL_WINDOWEVENT_CLOSE);
+        EXPECT_EQ(sdlPushed()[0].window.windowID, 1u);
+        if (row.quit) {
+            EXPECT_EQ(sdlPushed()[1].type, Uint32{SDL_QUIT}) << "after the close, as SDL orders them";
+        }
+        const std::vector<SDL_Event> back = sdlPushed();
+        for (const SDL_Event &e : back)
+            EXPECT_EQ(give(e), 0) << "the program sees what the kit pushed";
+        EXPECT_EQ(sdlPushed().size(), back.size());
+    }
+}
+
+// SDL numbers the buttons from 1, the core from 0 (left, middle, right).
+// In the modifiers scheme, the default, only left drags are the view's:
+// a right or middle drag is recorded under the core's number and taken by
+// nobody, as in 1.2.  In the plain scheme the right drag pans and the
+// middle drag zooms, at the rates of the Alt and Ctrl drags: 30 logical
+// pixels right and 10 down are 60 and 20 drawable pixels.
+TEST_F(Sdl2Adapter, PassesTheRightAndMiddleButtonsUnderTheCoresNumbers)
+{
+    struct Row {
+        const char *what;
+        Uint8 sdl;
+        Uint32 mask;
+        int core, scheme, taken;
+        float panX, panY, scale;
+    } rows[] = {
+        {"right, modifiers", SDL_BUTTON_RIGHT, SDL_BUTTON_RMASK, VIEW_BUTTON_RIGHT, VIEW_SCHEME_MODIFIERS, 0,
+         0, 0, 1},
+        {"middle, modifiers", SDL_BUTTON_MIDDLE, SDL_BUTTON_MMASK, VIEW_BUTTON_MIDDLE, VIEW_SCHEME_MODIFIERS,
+         0, 0, 0, 1},
+        {"a side button, modifiers", SDL_BUTTON_X1, SDL_BUTTON_X1MASK, 3, VIEW_SCHEME_MODIFIERS, 0, 0, 0, 1},
+        {"right, plain: pans", SDL_BUTTON_RIGHT, SDL_BUTTON_RMASK, VIEW_BUTTON_RIGHT, VIEW_SCHEME_PLAIN, 1,
+         60 * 3.0f / 960, -20 * 2.0f / 640, 1},
+        {"middle, plain: zooms", SDL_BUTTON_MIDDLE, SDL_BUTTON_MMASK, VIEW_BUTTON_MIDDLE, VIEW_SCHEME_PLAIN,
+         1, 0, 0, 1.02f * 1.02f},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        viewCoreReset(view);
+        ASSERT_TRUE(viewCoreSetScheme(view, row.scheme));
+        EXPECT_EQ(give(button(1, true, 100, 100, 0, row.sdl)), row.taken);
+        EXPECT_EQ(viewCoreState(view)->button, row.core);
+        EXPECT_EQ(give(motion(1, 130, 110, row.mask)), row.taken);
+        EXPECT_EQ(give(button(1, false, 130, 110, 0, row.sdl)), row.taken);
+        const ViewPose p = pose();
+        EXPECT_NEAR(p.panX, row.panX, 1e-6);
+        EXPECT_NEAR(p.panY, row.panY, 1e-6);
+        EXPECT_NEAR(p.scale, row.scale, 1e-5);
+        EXPECT_FLOAT_EQ(p.rotX, 0.0f);
+        EXPECT_FLOAT_EQ(p.rotY, 0.0f);
+    }
+}
+
+// Shift let go between a taken press and its release: the release is the
+// kit's too, so a loop that skips taken events never sees half a drag.
+TEST_F(Sdl2Adapter, ATakenPressCountsItsReleaseAsTakenWhenTheModifierWentFirst)
+{
+    hold(KMOD_LSHIFT);
+    EXPECT_EQ(give(button(1, true, 100, 100)), 1);
+    hold(KMOD_NONE);
+    EXPECT_EQ(give(button(1, false, 100, 100)), 1);
+    // The next plain press and release are nobody's.
+    EXPECT_EQ(give(button(1, true, 100, 100)), 0);
+    EXPECT_EQ(give(button(1, false, 100, 100)), 0);
 }
 
 TEST_F(Sdl2Adapter, FingersTurnOnlyOnceTouchIsOn)
@@ -356,6 +453,11 @@ TEST_F(Sdl2Adapter, FingersTurnOnlyOnceTouchIsOn)
     EXPECT_EQ(give(finger(1, SDL_FINGERDOWN, middle, middle, 100)), 0) << "touch is off at first";
 
     ASSERT_TRUE(viewCoreSetTouch(view, 1));
+    // SDL sends the mouse press it makes from a finger before the finger's
+    // own event: with Shift held, that press must not arm a drag either.
+    hold(KMOD_LSHIFT);
+    EXPECT_EQ(give(button(1, true, 240, 160, SDL_TOUCH_MOUSEID)), 0);
+    hold(KMOD_NONE);
     EXPECT_EQ(give(finger(1, SDL_FINGERDOWN, middle, middle, 200)), 1);
     // The mouse button SDL makes from that finger, with Shift held, is not
     // a second drag.
@@ -376,6 +478,31 @@ TEST_F(Sdl2Adapter, FingersTurnOnlyOnceTouchIsOn)
     EXPECT_EQ(give(button(1, true, 240, 160, SDL_TOUCH_MOUSEID)), 1);
     EXPECT_EQ(give(button(1, false, 240, 160, SDL_TOUCH_MOUSEID)), 1);
     hold(KMOD_NONE);
+}
+
+// Attaching the window to another view while a finger the first one took
+// is down: the finger was the first view's, and nothing of it carries
+// over.  The new view, without touch, takes SDL's mouse events from
+// fingers as the mouse's; the old view hears nothing more.
+TEST_F(Sdl2Adapter, AttachingAgainWithAFingerDownForgetsIt)
+{
+    const float middle = 0.5f, right = 0.5f + 20.0f / 480.0f;
+    ASSERT_TRUE(viewCoreSetTouch(view, 1));
+    ASSERT_EQ(give(finger(1, SDL_FINGERDOWN, middle, middle, 100)), 1);
+
+    ViewCore *second = viewCoreCreate(nullptr);
+    ASSERT_TRUE(viewSdl2Attach(window, second));
+    hold(KMOD_LSHIFT);
+    EXPECT_EQ(give(button(1, true, 240, 160, SDL_TOUCH_MOUSEID)), 1);
+    EXPECT_EQ(give(motion(1, 250, 160, SDL_BUTTON_LMASK)), 1);
+    EXPECT_EQ(give(button(1, false, 250, 160, SDL_TOUCH_MOUSEID)), 1);
+    hold(KMOD_NONE);
+    EXPECT_FLOAT_EQ(pose(second).rotY, 10.0f) << "10 logical pixels, as a Shift drag";
+    EXPECT_EQ(give(finger(1, SDL_FINGERMOTION, right, middle, 150)), 0);
+    EXPECT_EQ(give(finger(1, SDL_FINGERUP, right, middle, 200)), 0);
+    EXPECT_FLOAT_EQ(pose().rotY, 0.0f) << "the first view heard nothing more";
+    viewSdl2Detach(window);
+    viewCoreDestroy(second);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The SDL2 examples natively on Wayland at density 2: Weston's x11 backend
 // at --scale=2 (see native_weston.h), where a 480 x 320 window has a
 // 960 x 640 drawable and each logical pixel is two pixels of the screen.
+// sdl2_box and sdl2_two_windows first, then sdl2_orbit.
 // Weston places windows where it likes, so each case finds its window by
 // the examples' clear colour.  In the window's 960 x 640 pixels the box's
 // -1..1 square is 640 pixels high: 320 pixels a unit, centre (480, 320).
@@ -13,6 +14,7 @@
 
 #include "box_picture.h"
 #include "native_weston.h"
+#include "orbit_picture.h"
 
 namespace
 {
@@ -26,13 +28,13 @@ struct Rect {
     long area = 0;
 };
 
-Rect clearColourIn(const Picture &p)
+Rect clearColourIn(const Picture &p, Rgb colour = BACKGROUND)
 {
     int left = p.width, top = p.height, right = -1, bottom = -1;
     Rect r;
     for (int y = 0; y < p.height; y++)
         for (int x = 0; x < p.width; x++)
-            if (sameColour(p.at(x, y), BACKGROUND)) {
+            if (sameColour(p.at(x, y), colour)) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
                 r.area++;
@@ -122,16 +124,17 @@ class Sdl2OnWayland : public ::testing::Test
         session->button(1, false);
         session->park();
     }
-    // A left drag between logical points with a modifier key held, in steps.
-    void drag(const char *modifier, int x0, int y0, int x1, int y1) const
+    // A drag between logical points with a modifier key held (none for
+    // nullptr), in steps; the left button unless told.
+    void drag(const char *modifier, int x0, int y0, int x1, int y1, int button = 1) const
     {
-        session->key(modifier, true);
+        if (modifier) session->key(modifier, true);
         session->move(hostX(x0), hostY(y0));
-        session->button(1, true);
+        session->button(button, true);
         for (int i = 1; i <= 4; i++)
             session->move(hostX(x0 + (x1 - x0) * i / 4), hostY(y0 + (y1 - y0) * i / 4));
-        session->button(1, false);
-        session->key(modifier, false);
+        session->button(button, false);
+        if (modifier) session->key(modifier, false);
         session->park();
     }
     Picture grabWindow() const { return crop(session->grab(), window); }
@@ -260,6 +263,86 @@ TEST_F(Sdl2OnWayland, EscapeClosesOnlyItsWindow)
     session->key("Escape", true);
     session->key("Escape", false);
     EXPECT_EQ(exitStatus(), 0) << "the program did not end with its last window";
+}
+
+// sdl2_orbit at density 2: its 480 x 320 window draws 960 x 640 pixels,
+// and our own camera (orbit_picture.h) at that size says where the red
+// and blue boxes show.  Drags count logical pixels: a degree each, and a
+// pan that follows the pointer over two pixels of the screen for each.
+const Rgb ORBIT_CLEAR = {26, 26, 38}; // (0.1, 0.1, 0.15) in 8 bits
+const Camera ORBIT_START = {{4, 4, 6}, TARGET, 960, 640, 2};
+
+class Sdl2OrbitOnWayland : public Sdl2OnWayland
+{
+  protected:
+    // The boxes where camera puts them in the window's pixels.
+    ::testing::AssertionResult shows(const Camera &camera) const
+    {
+        const Picture p = session->grab();
+        if (p.width < window.x + 960 || p.height < window.y + 640)
+            return ::testing::AssertionFailure() << "no picture";
+        const Extent red = colourExtent(p, isRed, window.x, window.y, 960, 640);
+        const Extent blue = colourExtent(p, isBlue, window.x, window.y, 960, 640);
+        auto local = [&](Extent e) {
+            e.left -= window.x, e.right -= window.x, e.top -= window.y, e.bottom -= window.y;
+            return e;
+        };
+        ::testing::AssertionResult r = sameExtent(local(red), boxExtent(camera, RED_BOX));
+        if (!r) return ::testing::AssertionFailure() << "red box: " << r.message();
+        r = sameExtent(local(blue), boxExtent(camera, BLUE_BOX));
+        if (!r) return ::testing::AssertionFailure() << "blue box: " << r.message();
+        return r;
+    }
+    void awaitCamera(const Camera &camera, const char *what) const
+    {
+        ::testing::AssertionResult last = ::testing::AssertionFailure();
+        EXPECT_TRUE(waitUntil([&] { return bool(last = shows(camera)); })) << what << ": " << last.message();
+    }
+    // sdl2_orbit, its window found by its clear colour, clicked into (a
+    // click that moves nothing) and its first picture checked.
+    void startOrbit()
+    {
+        pid = session->startClient({SDL2_ORBIT_PATH});
+        ASSERT_TRUE(waitUntil([&] {
+            window = clearColourIn(session->grab(), ORBIT_CLEAR);
+            return window.width == 960 && window.height == 640;
+        })) << "no 960 x 640 window of the clear colour; found "
+            << window.width << " x " << window.height << "; Weston's log:\n"
+            << session->log();
+        click(20, 20);
+        awaitCamera(ORBIT_START, "the first picture");
+    }
+};
+
+TEST_F(Sdl2OrbitOnWayland, FirstPictureIsTheCamerasAtDensityTwo) { ASSERT_NO_FATAL_FAILURE(startOrbit()); }
+
+// 30 logical pixels across: 30 degrees about the vertical through the target.
+TEST_F(Sdl2OrbitOnWayland, APlainDragTurnsADegreePerLogicalPixel)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrbit());
+    drag(nullptr, 200, 160, 230, 160);
+    awaitCamera(ORBIT_START.turned(30), "turned by 30 degrees");
+}
+
+// 30 right and 20 down, logical: the target plane follows the pointer by
+// 60 and 40 of the window's pixels.
+TEST_F(Sdl2OrbitOnWayland, ARightDragPansWithThePointerExactly)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrbit());
+    drag(nullptr, 240, 160, 270, 180, 3);
+    awaitCamera(ORBIT_START.panned(60, 40), "panned by (60, 40) pixels");
+}
+
+// sdl2_orbit watches only SDL_QUIT: Escape on its only window brings it,
+// as the close button would.
+TEST_F(Sdl2OrbitOnWayland, EscapeEndsTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrbit());
+    session->move(hostX(20), hostY(20));
+    session->key("Escape", true);
+    session->key("Escape", false);
+    session->park();
+    EXPECT_EQ(exitStatus(), 0) << "the program did not end on Escape";
 }
 
 } // namespace

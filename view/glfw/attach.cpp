@@ -5,7 +5,7 @@
 #include "attachment.h"
 #include "viewkit/glfw.h"
 
-static Attachment *attachments = nullptr;
+static GlfwAttachment *attachments = nullptr;
 
 #ifdef __EMSCRIPTEN__
 static const auto setCharCallback = glfwSetCharCallback;
@@ -13,9 +13,9 @@ static const auto setCharCallback = glfwSetCharCallback;
 static const auto setCharCallback = glfwSetCharModsCallback;
 #endif
 
-Attachment *glfwAttachmentOf(GLFWwindow *window)
+GlfwAttachment *glfwAttachmentOf(GLFWwindow *window)
 {
-    for (Attachment *a = attachments; a; a = a->next)
+    for (GlfwAttachment *a = attachments; a; a = a->next)
         if (a->window == window) return a;
     return nullptr;
 }
@@ -33,7 +33,7 @@ static int install(GLFWwindow *window, Fn (*set)(GLFWwindow *, Fn), Fn kits, Fn 
 }
 
 // Installs every callback; the number of slots that still held the kit's.
-static int installAll(Attachment *a)
+static int installAll(GlfwAttachment *a)
 {
     GLFWwindow *w = a->window;
     int held =
@@ -54,9 +54,9 @@ static int installAll(Attachment *a)
 
 int viewGlfwAttach(GLFWwindow *window, ViewCore *view)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) {
-        a = static_cast<Attachment *>(calloc(1, sizeof(Attachment)));
+        a = static_cast<GlfwAttachment *>(calloc(1, sizeof(GlfwAttachment)));
         if (!a) return 0;
         a->window = window;
         a->next = attachments;
@@ -76,7 +76,7 @@ int viewGlfwAttach(GLFWwindow *window, ViewCore *view)
 
 int viewGlfwSetKeepTaken(GLFWwindow *window, int keep)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return 0;
     a->keepTaken = keep != 0;
     return 1;
@@ -93,8 +93,8 @@ static void restore(GLFWwindow *window, Fn (*set)(GLFWwindow *, Fn), Fn kits, Fn
 
 void viewGlfwDetach(GLFWwindow *window)
 {
-    for (Attachment **link = &attachments; *link; link = &(*link)->next) {
-        Attachment *a = *link;
+    for (GlfwAttachment **link = &attachments; *link; link = &(*link)->next) {
+        GlfwAttachment *a = *link;
         if (a->window != window) continue;
         restore<GLFWmousebuttonfun>(window, glfwSetMouseButtonCallback, glfwChainButton, a->prevButton);
         restore<GLFWcursorposfun>(window, glfwSetCursorPosCallback, glfwChainCursor, a->prevCursor);

@@ -16,7 +16,9 @@ using GlfwCharFn = GLFWcharfun;
 using GlfwCharFn = GLFWcharmodsfun;
 #endif
 
-struct Attachment {
+// Named for its adapter: the SDL2 adapter has an attachment of its own, and
+// one C++ program may link both.
+struct GlfwAttachment {
     GLFWwindow *window;
     ViewCore *view;
     double pointerX, pointerY;     // last cursor position, screen coordinates
@@ -38,21 +40,21 @@ struct Attachment {
 #ifndef __EMSCRIPTEN__ // the browser's GLFW (3.2) has no content scale
     GLFWwindowcontentscalefun prevContentScale;
 #endif
-    Attachment *next;
+    GlfwAttachment *next;
 };
 
 // The attachment of window, or null.
-Attachment *glfwAttachmentOf(GLFWwindow *window);
+GlfwAttachment *glfwAttachmentOf(GLFWwindow *window);
 
 // The kit's part of each event (events.cpp): 1 when the kit took it.
-int glfwGiveButton(Attachment *a, int button, int action, int mods);
-int glfwGiveCursor(Attachment *a, double x, double y);
-int glfwGiveKey(Attachment *a, int key, int action, int mods);
-int glfwGiveChar(Attachment *a, unsigned int codepoint, int mods);
-int glfwGiveScroll(Attachment *a, double yoffset);
+int glfwGiveButton(GlfwAttachment *a, int button, int action, int mods);
+int glfwGiveCursor(GlfwAttachment *a, double x, double y);
+int glfwGiveKey(GlfwAttachment *a, int key, int action, int mods);
+int glfwGiveChar(GlfwAttachment *a, unsigned int codepoint, int mods);
+int glfwGiveScroll(GlfwAttachment *a, double yoffset);
 // Reads the window's and framebuffer's sizes and gives the view both, as
 // its size and density.
-void glfwTakeSizes(Attachment *a);
+void glfwTakeSizes(GlfwAttachment *a);
 
 // The callbacks attach installs (chain.cpp): the kit's part, then the
 // program's own callback unless the kit kept the event.

@@ -6,11 +6,11 @@
 #include "attachment.h"
 
 // Whether the program's own callback hears an event the kit's part judged.
-static bool passOn(const Attachment *a, int taken) { return !(taken && a->keepTaken); }
+static bool passOn(const GlfwAttachment *a, int taken) { return !(taken && a->keepTaken); }
 
 void glfwChainButton(GLFWwindow *window, int button, int action, int mods)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GLFWmousebuttonfun next = a->prevButton;
     if (passOn(a, glfwGiveButton(a, button, action, mods)) && next) next(window, button, action, mods);
@@ -18,7 +18,7 @@ void glfwChainButton(GLFWwindow *window, int button, int action, int mods)
 
 void glfwChainCursor(GLFWwindow *window, double x, double y)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GLFWcursorposfun next = a->prevCursor;
     if (passOn(a, glfwGiveCursor(a, x, y)) && next) next(window, x, y);
@@ -26,7 +26,7 @@ void glfwChainCursor(GLFWwindow *window, double x, double y)
 
 void glfwChainKey(GLFWwindow *window, int key, int scancode, int action, int mods)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GLFWkeyfun next = a->prevKey;
     if (passOn(a, glfwGiveKey(a, key, action, mods)) && next) next(window, key, scancode, action, mods);
@@ -35,7 +35,7 @@ void glfwChainKey(GLFWwindow *window, int key, int scancode, int action, int mod
 #ifdef __EMSCRIPTEN__
 void glfwChainChar(GLFWwindow *window, unsigned int codepoint)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GlfwCharFn next = a->prevChar;
     if (passOn(a, glfwGiveChar(a, codepoint, a->mods)) && next) next(window, codepoint);
@@ -43,7 +43,7 @@ void glfwChainChar(GLFWwindow *window, unsigned int codepoint)
 #else
 void glfwChainChar(GLFWwindow *window, unsigned int codepoint, int mods)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GlfwCharFn next = a->prevChar;
     if (passOn(a, glfwGiveChar(a, codepoint, mods)) && next) next(window, codepoint, mods);
@@ -52,7 +52,7 @@ void glfwChainChar(GLFWwindow *window, unsigned int codepoint, int mods)
 
 void glfwChainScroll(GLFWwindow *window, double xoffset, double yoffset)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GLFWscrollfun next = a->prevScroll;
     if (passOn(a, glfwGiveScroll(a, yoffset)) && next) next(window, xoffset, yoffset);
@@ -61,7 +61,7 @@ void glfwChainScroll(GLFWwindow *window, double xoffset, double yoffset)
 // Sizes are never taken: the program always hears them.
 void glfwChainWindowSize(GLFWwindow *window, int width, int height)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GLFWwindowsizefun next = a->prevWindowSize;
     glfwTakeSizes(a);
@@ -70,7 +70,7 @@ void glfwChainWindowSize(GLFWwindow *window, int width, int height)
 
 void glfwChainBufferSize(GLFWwindow *window, int width, int height)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GLFWframebuffersizefun next = a->prevBufferSize;
     glfwTakeSizes(a);
@@ -80,7 +80,7 @@ void glfwChainBufferSize(GLFWwindow *window, int width, int height)
 #ifndef __EMSCRIPTEN__
 void glfwChainContentScale(GLFWwindow *window, float xscale, float yscale)
 {
-    Attachment *a = glfwAttachmentOf(window);
+    GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) return;
     const GLFWwindowcontentscalefun next = a->prevContentScale;
     glfwTakeSizes(a);

@@ -23,16 +23,16 @@ static int toPixels(double v, int buffer, int window)
     return static_cast<int>(std::floor(scaled));
 }
 
-static int pixelX(const Attachment *a) { return toPixels(a->pointerX, a->bufferWidth, a->windowWidth); }
-static int pixelY(const Attachment *a) { return toPixels(a->pointerY, a->bufferHeight, a->windowHeight); }
+static int pixelX(const GlfwAttachment *a) { return toPixels(a->pointerX, a->bufferWidth, a->windowWidth); }
+static int pixelY(const GlfwAttachment *a) { return toPixels(a->pointerY, a->bufferHeight, a->windowHeight); }
 
-static int record(Attachment *a, int taken)
+static int record(GlfwAttachment *a, int taken)
 {
     a->lastTaken = taken;
     return taken;
 }
 
-void glfwTakeSizes(Attachment *a)
+void glfwTakeSizes(GlfwAttachment *a)
 {
     a->lastTaken = 0; // sizes are watched, never taken
     glfwGetWindowSize(a->window, &a->windowWidth, &a->windowHeight);
@@ -40,7 +40,18 @@ void glfwTakeSizes(Attachment *a)
     viewResizeFromWindow(a->view, a->windowWidth, a->bufferWidth, a->bufferHeight);
 }
 
-int glfwGiveButton(Attachment *a, int button, int action, int mods)
+// GLFW numbers its right button 1 and its middle one 2; the core, as GLUT,
+// the other way round.  Any other button keeps its number: another button.
+static int viewButton(int button)
+{
+    switch (button) {
+    case GLFW_MOUSE_BUTTON_RIGHT: return VIEW_BUTTON_RIGHT;
+    case GLFW_MOUSE_BUTTON_MIDDLE: return VIEW_BUTTON_MIDDLE;
+    default: return button;
+    }
+}
+
+int glfwGiveButton(GlfwAttachment *a, int button, int action, int mods)
 {
     if (action != GLFW_PRESS && action != GLFW_RELEASE) return record(a, 0);
     const int bit = button >= 0 && button < 31 ? 1 << button : 0;
@@ -48,13 +59,13 @@ int glfwGiveButton(Attachment *a, int button, int action, int mods)
         a->buttonsHeld |= bit;
     else
         a->buttonsHeld &= ~bit;
-    // GLFW's left button is 0 and its others are not: the core's numbering.
-    const int taken = viewCoreButton(a->view, button, action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE, pixelX(a),
-                                     pixelY(a), mods);
+    const int taken =
+        viewCoreButton(a->view, viewButton(button), action == GLFW_PRESS ? VIEW_PRESS : VIEW_RELEASE,
+                       pixelX(a), pixelY(a), mods);
     return record(a, viewButtonTaken(&a->buttonsTaken, bit, action == GLFW_PRESS, taken));
 }
 
-int glfwGiveCursor(Attachment *a, double x, double y)
+int glfwGiveCursor(GlfwAttachment *a, double x, double y)
 {
     a->pointerX = x;
     a->pointerY = y;
@@ -75,7 +86,7 @@ static int viewKey(int key)
     }
 }
 
-int glfwGiveKey(Attachment *a, int key, int action, int mods)
+int glfwGiveKey(GlfwAttachment *a, int key, int action, int mods)
 {
     a->mods = mods;
     if (action != GLFW_PRESS && action != GLFW_REPEAT) return record(a, 0);
@@ -95,12 +106,12 @@ int glfwGiveKey(Attachment *a, int key, int action, int mods)
     return record(a, taken);
 }
 
-int glfwGiveChar(Attachment *a, unsigned int codepoint, int mods)
+int glfwGiveChar(GlfwAttachment *a, unsigned int codepoint, int mods)
 {
     return record(a, viewCoreChar(a->view, codepoint, mods));
 }
 
-int glfwGiveScroll(Attachment *a, double yoffset)
+int glfwGiveScroll(GlfwAttachment *a, double yoffset)
 {
     // Out of a float's range is no number of notches the core could use.
     const float notches = std::fabs(yoffset) <= FLT_MAX ? static_cast<float>(yoffset) : NAN;
@@ -111,38 +122,38 @@ int glfwGiveScroll(Attachment *a, double yoffset)
 
 void viewGlfwMouseButtonCallback(GLFWwindow *window, int button, int action, int mods)
 {
-    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveButton(a, button, action, mods);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwGiveButton(a, button, action, mods);
 }
 
 void viewGlfwCursorPosCallback(GLFWwindow *window, double x, double y)
 {
-    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveCursor(a, x, y);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwGiveCursor(a, x, y);
 }
 
 void viewGlfwKeyCallback(GLFWwindow *window, int key, int scancode, int action, int mods)
 {
     (void)scancode; // the kit binds keys by name
-    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveKey(a, key, action, mods);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwGiveKey(a, key, action, mods);
 }
 
 // A plain character callback has no modifiers: those of the last key event
 // stand in for them.
 void viewGlfwCharCallback(GLFWwindow *window, unsigned int codepoint)
 {
-    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, a->mods);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, a->mods);
 }
 
 #ifndef __EMSCRIPTEN__
 void viewGlfwCharModsCallback(GLFWwindow *window, unsigned int codepoint, int mods)
 {
-    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, mods);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwGiveChar(a, codepoint, mods);
 }
 #endif
 
 void viewGlfwScrollCallback(GLFWwindow *window, double xoffset, double yoffset)
 {
     (void)xoffset; // the kit's wheel is one axis
-    if (Attachment *a = glfwAttachmentOf(window)) glfwGiveScroll(a, yoffset);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwGiveScroll(a, yoffset);
 }
 
 // The sizes are read again rather than taken from the arguments: the window
@@ -150,23 +161,23 @@ void viewGlfwScrollCallback(GLFWwindow *window, double xoffset, double yoffset)
 void viewGlfwWindowSizeCallback(GLFWwindow *window, int width, int height)
 {
     (void)width, (void)height;
-    if (Attachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
 }
 
 void viewGlfwFramebufferSizeCallback(GLFWwindow *window, int width, int height)
 {
     (void)width, (void)height;
-    if (Attachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
 }
 
 void viewGlfwWindowContentScaleCallback(GLFWwindow *window, float xscale, float yscale)
 {
     (void)xscale, (void)yscale;
-    if (Attachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
+    if (GlfwAttachment *a = glfwAttachmentOf(window)) glfwTakeSizes(a);
 }
 
 int viewGlfwLastEventTaken(GLFWwindow *window)
 {
-    const Attachment *a = glfwAttachmentOf(window);
+    const GlfwAttachment *a = glfwAttachmentOf(window);
     return a ? a->lastTaken : 0;
 }

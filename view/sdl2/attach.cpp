@@ -6,17 +6,17 @@
 #include "attachment.h"
 #include "viewkit/sdl2.h"
 
-static Attachment *attachments = nullptr;
+static Sdl2Attachment *attachments = nullptr;
 
-Attachment *sdl2AttachmentOf(Uint32 windowId)
+Sdl2Attachment *sdl2AttachmentOf(Uint32 windowId)
 {
     if (windowId == 0) return nullptr; // an event of no window
-    for (Attachment *a = attachments; a; a = a->next)
+    for (Sdl2Attachment *a = attachments; a; a = a->next)
         if (a->windowId == windowId) return a;
     return nullptr;
 }
 
-void sdl2TakeSizes(Attachment *a)
+void sdl2TakeSizes(Sdl2Attachment *a)
 {
     // By id, so a window destroyed without detaching is never touched.
     SDL_Window *window = SDL_GetWindowFromID(a->windowId);
@@ -28,7 +28,7 @@ void sdl2TakeSizes(Attachment *a)
 
 void sdl2TakeAllSizes(void)
 {
-    for (Attachment *a = attachments; a; a = a->next)
+    for (Sdl2Attachment *a = attachments; a; a = a->next)
         sdl2TakeSizes(a);
 }
 
@@ -36,9 +36,9 @@ int viewSdl2Attach(SDL_Window *window, ViewCore *view)
 {
     const Uint32 id = SDL_GetWindowID(window);
     if (id == 0) return 0; // not a window
-    Attachment *a = sdl2AttachmentOf(id);
+    Sdl2Attachment *a = sdl2AttachmentOf(id);
     if (!a) {
-        a = static_cast<Attachment *>(calloc(1, sizeof(Attachment)));
+        a = static_cast<Sdl2Attachment *>(calloc(1, sizeof(Sdl2Attachment)));
         if (!a) return 0;
         a->windowId = id;
         a->next = attachments;
@@ -46,7 +46,7 @@ int viewSdl2Attach(SDL_Window *window, ViewCore *view)
     }
     // Attaching again starts afresh: nothing held carries on.
     a->view = view;
-    a->buttonsTaken = a->fingersTaken = 0;
+    a->buttonsTaken = 0;
     sdl2TakeSizes(a);
     return 1;
 }
@@ -54,8 +54,8 @@ int viewSdl2Attach(SDL_Window *window, ViewCore *view)
 void viewSdl2Detach(SDL_Window *window)
 {
     const Uint32 id = SDL_GetWindowID(window);
-    for (Attachment **link = &attachments; *link; link = &(*link)->next) {
-        Attachment *a = *link;
+    for (Sdl2Attachment **link = &attachments; *link; link = &(*link)->next) {
+        Sdl2Attachment *a = *link;
         if (a->windowId != id) continue;
         *link = a->next;
         free(a);

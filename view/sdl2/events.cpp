@@ -1,6 +1,9 @@
-// SDL events into the core: positions in drawable pixels, SDL's keys as the
-// kit's, Escape as its window's close event.  Each says whether the kit took
-// the event: sizes and window events are only watched.
+// SDL events into the core: positions in drawable pixels, SDL's keys and
+// buttons as the kit's, Escape as its window's close event.  Each says
+// whether the kit took the event: sizes and window events are only watched.
+// What a gesture holds (fingers, a drag) the view keeps; this file reads it
+// there.
+#include <algorithm>
 #include <climits>
 
 #include "adapter/taken_buttons.h"
@@ -66,22 +69,59 @@ static int viewKey(SDL_Keycode key)
     }
 }
 
-// Escape taken as the quit request closes the window that saw it: its own
-// close event, as the window manager's close button sends, so a program
-// with two windows keeps the other.  The request is then done with.
-static void closeOnQuit(const Attachment *a)
+// The highest id of a window that has had a window event or been attached:
+// SDL numbers its windows from 1 upwards and never reuses an id, so every
+// window it holds has an id up to this one, bar windows made since that
+// have not been shown yet.
+static Uint32 highestId = 0;
+
+static void noteWindow(Uint32 id)
 {
-    if (!viewCoreQuitRequested(a->view)) return;
-    SDL_Event close{};
-    close.type = SDL_WINDOWEVENT;
-    close.window.timestamp = SDL_GetTicks();
-    close.window.windowID = a->windowId;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
-    SDL_PushEvent(&close);
-    viewCoreClearQuit(a->view);
+    if (id > highestId && SDL_GetWindowFromID(id)) highestId = id;
 }
 
-static int onKey(Attachment *a, const SDL_Keysym &key)
+// Whether SDL holds no window but this one.  SDL2 lists its windows to
+// no one, so look up every id another may have: those up to the highest
+// noted, and a run of ids past it for windows not shown yet.  Only on
+// Escape, and each look-up is a walk of a short list.
+static bool onlyWindow(Uint32 id)
+{
+    const Uint64 last = Uint64{std::max(id, highestId)} + 64;
+    for (Uint64 other = 1; other <= last; other++)
+        if (other != id && SDL_GetWindowFromID(static_cast<Uint32>(other))) return false;
+    return true;
+}
+
+// Escape taken as the quit request closes the window that saw it as the
+// window manager's close button does: that window's close event, so a
+// program with two windows keeps the other, and then, when it is SDL's
+// last window and SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE allows it (SDL's
+// default), SDL_QUIT, as SDL adds it for the close button.  A pushed close
+// event alone has no SDL_QUIT behind it.  The request is then done with.
+static void closeOnQuit(const Sdl2Attachment *a)
+{
+    if (!viewCoreQuitRequested(a->view)) return;
+    viewCoreClearQuit(a->view);
+    if (SDL_GetEventState(SDL_WINDOWEVENT) == SDL_ENABLE) {
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.windowID = a->windowId;
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        SDL_PushEvent(&close); // which stamps the time
+    }
+#ifdef SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE
+    const bool quitOnLast = SDL_GetHintBoolean(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, SDL_TRUE);
+#else
+    const bool quitOnLast = true; // before SDL 2.0.22, always
+#endif
+    if (quitOnLast && SDL_GetEventState(SDL_QUIT) == SDL_ENABLE && onlyWindow(a->windowId)) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+}
+
+static int onKey(Sdl2Attachment *a, const SDL_Keysym &key)
 {
     const int mods = kitMods(heldBefore(key));
     // Escape and Enter come as keys only; letters come as text.  Every other
@@ -96,7 +136,7 @@ static int onKey(Attachment *a, const SDL_Keysym &key)
 
 // One typed character, as GLUT's keyboard callback gets it: text of a
 // single byte (the letters the kit binds are ASCII).
-static int onText(Attachment *a, const char *text)
+static int onText(Sdl2Attachment *a, const char *text)
 {
     const int mods = kitMods(held());
     const unsigned char first = static_cast<unsigned char>(text[0]);
@@ -104,19 +144,21 @@ static int onText(Attachment *a, const char *text)
     return viewCoreChar(a->view, first, mods);
 }
 
+// SDL numbers its buttons from 1, left, middle, right, then the side
+// buttons; the core, as GLUT, from 0 in the same order.
+static int viewButton(Uint8 button) { return button - SDL_BUTTON_LEFT; }
+
 // A button, with the release of a press the kit took counted as taken.
-static int onButton(Attachment *a, const SDL_MouseButtonEvent &b, int pressed)
+static int onButton(Sdl2Attachment *a, const SDL_MouseButtonEvent &b, int pressed)
 {
     const int bit = b.button < 31 ? 1 << b.button : 0;
-    // SDL's left button is 1; the core's is 0 and any other number is another.
-    const int taken =
-        viewCoreButton(a->view, b.button == SDL_BUTTON_LEFT ? int{VIEW_BUTTON_LEFT} : int{b.button},
-                       pressed ? VIEW_PRESS : VIEW_RELEASE, toPixels(b.x, a->bufferWidth, a->windowWidth),
-                       toPixels(b.y, a->bufferHeight, a->windowHeight), kitMods(held()));
+    const int taken = viewCoreButton(a->view, viewButton(b.button), pressed ? VIEW_PRESS : VIEW_RELEASE,
+                                     toPixels(b.x, a->bufferWidth, a->windowWidth),
+                                     toPixels(b.y, a->bufferHeight, a->windowHeight), kitMods(held()));
     return viewButtonTaken(&a->buttonsTaken, bit, pressed, taken);
 }
 
-static int onWheel(Attachment *a, const SDL_MouseWheelEvent &w)
+static int onWheel(Sdl2Attachment *a, const SDL_MouseWheelEvent &w)
 {
 #if SDL_VERSION_ATLEAST(2, 0, 18)
     float notches = w.preciseY;
@@ -137,50 +179,62 @@ static int onWheel(Attachment *a, const SDL_MouseWheelEvent &w)
 // A finger, at its window-relative position (0 .. 1) in drawable pixels.
 // SDL's 64-bit ids fold into the core's int; SDL's timestamps are
 // milliseconds.
-static int onFinger(Attachment *a, const SDL_TouchFingerEvent &f)
+static int onFinger(Sdl2Attachment *a, const SDL_TouchFingerEvent &f)
 {
     const int phase = f.type == SDL_FINGERDOWN ? VIEW_TOUCH_DOWN
                       : f.type == SDL_FINGERUP ? VIEW_TOUCH_UP
                                                : VIEW_TOUCH_MOVE;
     const Uint64 id = static_cast<Uint64>(f.fingerId);
-    const int taken =
-        viewCoreTouch(a->view, static_cast<int>((id ^ (id >> 32)) & 0x7fffffff), phase,
-                      f.x * static_cast<float>(a->bufferWidth), f.y * static_cast<float>(a->bufferHeight),
-                      static_cast<double>(f.timestamp));
-    // Counted down at every lift, taken or not: touch turned off while
-    // fingers were down must not leave their count behind.
-    if (taken && phase == VIEW_TOUCH_DOWN) a->fingersTaken++;
-    if (phase == VIEW_TOUCH_UP && a->fingersTaken > 0) a->fingersTaken--;
-    return taken;
+    return viewCoreTouch(a->view, static_cast<int>((id ^ (id >> 32)) & 0x7fffffff), phase,
+                         f.x * static_cast<float>(a->bufferWidth), f.y * static_cast<float>(a->bufferHeight),
+                         static_cast<double>(f.timestamp));
 }
 
-// The mouse events SDL makes from fingers the view already takes as touch.
-static bool fromTakenFinger(const Attachment *a, Uint32 which)
+// The mouse events SDL makes from a finger, when the view takes fingers as
+// touch: SDL sends a finger's press and release as the mouse's before the
+// finger's own event, so only the view's setting, not the fingers it has
+// seen, tells them apart in time.
+static bool fromTouch(const Sdl2Attachment *a, Uint32 which)
 {
-    return which == SDL_TOUCH_MOUSEID && a->fingersTaken > 0;
+    return which == SDL_TOUCH_MOUSEID && viewCoreTouchEnabled(a->view);
+}
+
+// The window an event names; 0 for none.
+static Uint32 windowOf(const SDL_Event *e)
+{
+    switch (e->type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e->button.windowID;
+    case SDL_MOUSEMOTION: return e->motion.windowID;
+    case SDL_MOUSEWHEEL: return e->wheel.windowID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return e->tfinger.windowID;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return e->key.windowID;
+    case SDL_TEXTINPUT: return e->text.windowID;
+    case SDL_WINDOWEVENT: return e->window.windowID;
+    default: return 0;
+    }
 }
 
 int viewSdl2HandleEvent(const SDL_Event *e)
 {
-    Attachment *a = nullptr;
+    Sdl2Attachment *a = sdl2AttachmentOf(windowOf(e));
     switch (e->type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        a = sdl2AttachmentOf(e->button.windowID);
-        if (!a || fromTakenFinger(a, e->button.which)) return 0;
+        if (!a || fromTouch(a, e->button.which)) return 0;
         return onButton(a, e->button, e->type == SDL_MOUSEBUTTONDOWN);
     case SDL_MOUSEMOTION:
-        a = sdl2AttachmentOf(e->motion.windowID);
         // Motion with no button held is not a drag's, as with GLUT's motion callback.
-        if (!a || e->motion.state == 0 || fromTakenFinger(a, e->motion.which)) return 0;
+        if (!a || e->motion.state == 0 || fromTouch(a, e->motion.which)) return 0;
         return viewCoreMotion(a->view, toPixels(e->motion.x, a->bufferWidth, a->windowWidth),
                               toPixels(e->motion.y, a->bufferHeight, a->windowHeight));
-    case SDL_MOUSEWHEEL:
-        a = sdl2AttachmentOf(e->wheel.windowID);
-        return a && e->wheel.which != SDL_TOUCH_MOUSEID ? onWheel(a, e->wheel) : 0;
+    case SDL_MOUSEWHEEL: return a && e->wheel.which != SDL_TOUCH_MOUSEID ? onWheel(a, e->wheel) : 0;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: a = sdl2AttachmentOf(e->tfinger.windowID); return a ? onFinger(a, e->tfinger) : 0;
+    case SDL_FINGERUP: return a ? onFinger(a, e->tfinger) : 0;
     case SDL_KEYUP:
         heldNow = e->key.keysym.mod; // every window's: there is one keyboard
         heldKnown = true;
@@ -188,14 +242,13 @@ int viewSdl2HandleEvent(const SDL_Event *e)
     case SDL_KEYDOWN:
         heldNow = e->key.keysym.mod;
         heldKnown = true;
-        a = sdl2AttachmentOf(e->key.windowID);
         return a ? onKey(a, e->key.keysym) : 0;
-    case SDL_TEXTINPUT: a = sdl2AttachmentOf(e->text.windowID); return a ? onText(a, e->text.text) : 0;
+    case SDL_TEXTINPUT: return a ? onText(a, e->text.text) : 0;
     case SDL_WINDOWEVENT:
         // Any of them may follow a change of size or density, even one that
         // keeps the window's size (a move to a denser display): read again.
-        a = sdl2AttachmentOf(e->window.windowID);
         if (a) sdl2TakeSizes(a);
+        noteWindow(e->window.windowID);
         return 0;
     case SDL_DISPLAYEVENT: sdl2TakeAllSizes(); return 0;
     default: return 0;

@@ -17,6 +17,14 @@
  * Redrawing on demand needs nothing from the adapter: viewCoreTakeChanged
  * on the view says whether the pose, the projection (a resize) or a request
  * changed since it was last asked.  Redraw on GLFW's refresh callback too.
+ * With smooth motion or transitions (1.3), tick the view and sleep only as
+ * long as it allows, drawing only while something changed or moves:
+ *   while (!glfwWindowShouldClose(window)) {
+ *       viewCoreTick(view, glfwGetTime() * 1000);
+ *       if (viewCoreTakeChanged(view)) { draw; glfwSwapBuffers(window); }
+ *       double wait = viewCoreNextTickMs(view, glfwGetTime() * 1000);
+ *       if (wait < 0) glfwWaitEvents(); else glfwWaitEventsTimeout(wait / 1000);
+ *   }
  *
  * What it does:
  *   - installs the window's mouse-button, cursor-position, key, character
@@ -30,6 +38,11 @@
  *     as the density (viewCoreResizeDensity), read again at every window
  *     size, framebuffer size and content scale change, so the pan follows
  *     the pointer and a drag turns as far on HiDPI screens too;
+ *   - gives the core every mouse button under the core's numbers (GLFW's
+ *     left 0, right 1 and middle 2 become the core's 0, 2 and 1; others
+ *     keep theirs), so the plain scheme's right and middle drags work
+ *     (viewCoreSetScheme); in the modifiers scheme, the default, only left
+ *     drags are the view's, as in 1.2;
  *   - passes pointer motion only while a button is held, as GLUT does;
  *   - passes the wheel's vertical offset to viewCoreWheel, which zooms only
  *     once the program turns it on (viewCoreSetWheelZoom).  GLFW has no
@@ -47,8 +60,20 @@
  * What it does not do: exit, menus, GL calls, drawing or swapping; it never
  * takes the window's user pointer.  One view per window (give the view a
  * viewport with viewCoreSetViewport to share the window with other
- * drawing); a view may serve one window only.  Call it from the thread that
- * runs GLFW's events.
+ * drawing); a view may serve one window only.
+ *
+ * Threads: a view is for one thread at a time, and the adapter's list of
+ * windows is shared by all of them.  GLFW runs its callbacks, and so the
+ * kit's, on the thread that calls glfwPollEvents or glfwWaitEvents (the
+ * main thread): call viewGlfwAttach and viewGlfwDetach there too.
+ * Whatever else touches a view (per-frame settings such as
+ * viewCoreSetVolume or viewCoreSetViewport, viewCoreTick,
+ * viewCoreTakeChanged, the matrices) belongs on that same thread, or under
+ * a lock of the program's that is held around the event processing too.
+ * A program that draws on a render thread either reads the matrices on
+ * the event thread and hands the copies over, or takes its lock around
+ * both glfwPollEvents and the render thread's calls; calling the view from
+ * both threads without one is a data race.
  */
 #ifndef VIEWKIT_GLFW_H
 #define VIEWKIT_GLFW_H

@@ -9,13 +9,23 @@
  *   ViewCore *view = viewCoreCreate(&desc);
  *   viewSdl2Attach(window, view);
  *   while (running && SDL_WaitEvent(&e)) {
- *       if (e.type == SDL_QUIT) running = 0;
- *       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) running = 0;
- *       if (viewSdl2HandleEvent(&e)) continue;    the kit took it
+ *       if (e.type == SDL_QUIT) running = 0;      the close button or Escape, last window
+ *       if (viewSdl2HandleEvent(&e)) continue;    the kit took it: nothing left for you
  *       your own handling
  *       if (viewCoreTakeChanged(view)) { draw; SDL_GL_SwapWindow(window); }
  *   }
  *   viewSdl2Detach(window); viewCoreDestroy(view);
+ *
+ * With smooth motion or touch (1.3), tick the view and sleep only as long
+ * as it allows, drawing only while something changed or moves:
+ *   for (;;) {
+ *       viewCoreTick(view, SDL_GetTicks());
+ *       if (viewCoreTakeChanged(view)) { draw; SDL_GL_SwapWindow(window); }
+ *       double wait = viewCoreNextTickMs(view, SDL_GetTicks());   -1: until input
+ *       if (!SDL_WaitEventTimeout(&e, wait < 0 ? -1 : (int)wait)) continue;
+ *       ... each event as above, then SDL_PollEvent for the rest
+ *   }
+ * (SDL_WaitEventTimeout with -1 waits for an event, as SDL_WaitEvent does.)
  *
  * Redrawing on demand needs nothing from the adapter: viewCoreTakeChanged
  * on the view says whether the pose, the projection (a resize) or a request
@@ -28,26 +38,41 @@
  *     every window and display event, so the pan follows the pointer and a
  *     drag turns as far on HiDPI screens too, and a move to a denser
  *     display that keeps the window's size is seen;
+ *   - gives the core every mouse button under the core's numbers (left 0,
+ *     middle 1, right 2, the side buttons 3 and 4), so the plain scheme's
+ *     right and middle drags work (viewCoreSetScheme); in the modifiers
+ *     scheme, the default, only left drags are the view's, as in 1.2;
  *   - passes pointer motion only while a button is held, as GLUT does;
  *   - passes the wheel to viewCoreWheel, which zooms only once the program
  *     turns it on (viewCoreSetWheelZoom);
  *   - passes SDL_FINGERDOWN, _MOTION and _UP to viewCoreTouch (at the
  *     finger's place in drawable pixels, with SDL's millisecond
  *     timestamps), which takes them only once the program turns touch on
- *     (viewCoreSetTouch); the mouse events SDL makes from fingers the view
- *     took are then skipped.  For the long press, call viewCoreTick(view,
- *     SDL_GetTicks()) from a loop that waits with SDL_WaitEventTimeout;
+ *     (viewCoreSetTouch); while the view takes touch, the mouse events SDL
+ *     makes from fingers are skipped (SDL sends them before the finger's
+ *     own).  The fingers and the long press are the view's to keep
+ *     (viewCoreFingers, viewCoreHoldPending): the adapter keeps no gesture
+ *     of its own, so attaching another view starts with none.  For the long
+ *     press, call viewCoreTick(view, SDL_GetTicks()) from a loop that waits
+ *     with SDL_WaitEventTimeout as above;
  *   - binds what the view's bindings hold (viewCoreSetBindings: all at
  *     first, as the GLUT kit binds): Shift, Shift+Ctrl, Ctrl and Alt left
  *     drags; x X y Y z Z (from SDL_TEXTINPUT, so the keyboard layout is
  *     honoured); the arrow and page keys alone, with Alt and with Ctrl;
  *     Shift+Enter; Escape;
- *   - Escape (when bound) pushes an SDL_WINDOWEVENT_CLOSE for the window
- *     that saw it, as the window manager's close button does, and clears
- *     the view's quit request (viewCoreClearQuit): the host decides what
- *     that close ends.  Since 1.2; before, Escape pushed SDL_QUIT, which
- *     ended a program's every window, and the request stayed set.  A
- *     program that watched only SDL_QUIT must watch the close event too;
+ *   - Escape (when bound) ends a program exactly as the window's close
+ *     button does: it pushes an SDL_WINDOWEVENT_CLOSE for the window that
+ *     saw it and, when that is SDL's only window and
+ *     SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE is not "0" (SDL's default), an
+ *     SDL_QUIT after it, as SDL itself adds for the close button; then it
+ *     clears the view's quit request (viewCoreClearQuit).  With two windows
+ *     it closes only its own.  The Escape key event itself is taken
+ *     (viewSdl2HandleEvent returns 1): skip it, and the close event and
+ *     SDL_QUIT, which are not taken, come through the loop next.  A program
+ *     that keeps Escape for itself turns VIEW_BIND_ESCAPE off: the key is
+ *     then not taken and nothing is pushed.  Since 1.3; in 1.2 the close
+ *     event came alone, so a program that watched only SDL_QUIT never
+ *     ended on Escape; in 1.1 Escape pushed SDL_QUIT for every window;
  *   - a modifier key's own event counts the modifiers held before it, as X
  *     and GLUT report them.
  *
@@ -55,7 +80,19 @@
  * events: the program still sees every event, and decides by the result
  * what to skip.  One view per window (give the view a viewport with
  * viewCoreSetViewport to share the window with other drawing); a view may
- * serve one window only.  Call it from the thread that runs SDL's events.
+ * serve one window only.
+ *
+ * Threads: a view is for one thread at a time, and the adapter's list of
+ * windows is shared by all of them.  Call viewSdl2Attach, viewSdl2Detach
+ * and viewSdl2HandleEvent on the thread that runs SDL's events.  Whatever
+ * else touches a view (per-frame settings such as viewCoreSetVolume or
+ * viewCoreSetViewport, viewCoreTick, viewCoreTakeChanged, the matrices)
+ * belongs on that same thread, or under a lock of the program's that its
+ * event handling holds too.  A program that draws on a render thread
+ * either reads the matrices on the event thread and hands the copies over,
+ * or takes its lock around both viewSdl2HandleEvent and the render
+ * thread's calls; calling the view from both threads without one is a data
+ * race.
  */
 #ifndef VIEWKIT_SDL2_H
 #define VIEWKIT_SDL2_H
@@ -79,9 +116,11 @@ VIEWKIT_API int viewSdl2Attach(struct SDL_Window *window, ViewCore *view);
  * again (SDL does not reuse window ids); its entry stays until the end. */
 VIEWKIT_API void viewSdl2Detach(struct SDL_Window *window);
 /* Gives one event to the view of its window.  1 when the kit took it (a
- * binding acted on it: skip it then, if you like); 0 for events it only
- * watched (sizes, window and display events, key releases), events that
- * are not the kit's, events of other windows and of no window.
+ * binding acted on it, Escape included: skip it then, if you like); 0 for
+ * events it only watched (sizes, window and display events, key releases),
+ * events that are not the kit's, events of other windows and of no window,
+ * and the events it pushed itself (Escape's close event and SDL_QUIT).  A
+ * button release whose press the kit took counts as taken.
  * Since 1.2; before, it returned 1 for size changes and whenever the view
  * wanted a redraw: ask viewCoreTakeChanged for that now. */
 VIEWKIT_API int viewSdl2HandleEvent(const union SDL_Event *event);
