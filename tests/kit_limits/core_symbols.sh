@@ -11,7 +11,7 @@ nm=${2:-nm}
 # and what a compiler may call in its place (memset
 # for a zeroed array, sincos for a sin and cos of one angle, the stack
 # protector's handler under hardening flags).
-allowed=" calloc free memcpy memset memcmp strlen strncmp __stack_chk_fail sin cos sincos pow floor log10 nearbyint hypot "
+allowed=" calloc free memcpy memset memcmp strlen strncmp __stack_chk_fail sin cos sincos pow floor log10 nearbyint hypot atan2 "
 # A shared object's start-up files leave these weak and unresolved; they
 # are the C library's and the toolchain's, not the core's.
 allowed_weak=" __cxa_finalize __gmon_start__ _ITM_deregisterTMCloneTable _ITM_registerTMCloneTable "
