@@ -1,26 +1,57 @@
-// The same scene under three's own OrbitControls, for comparison: the
-// camera orbits the model instead of the model turning before the camera.
+// The same scene under three's own OrbitControls, for comparison: damping,
+// zoom toward the cursor, a click on a mesh makes it the target, "frame
+// all" fits the scene.  OrbitControls leaves the camera's aspect, the
+// frame loop and the framing to the page.
+import * as THREE from 'three';
 import { OrbitControls } from 'three/addons/controls/OrbitControls.js';
-import { makeScene } from './scene.js';
+import { makeScene, pick, bounds, onClick, TARGET, EYE } from './scene.js';
 
 const canvas = document.getElementById('canvas');
-const { renderer, scene, camera } = makeScene(canvas);
-camera.position.set(0, 0, 5);
-renderer.setPixelRatio(devicePixelRatio);
+const { renderer, scene, camera, meshes } = makeScene(canvas);
+camera.position.fromArray(EYE);
+const controls = new OrbitControls(camera, canvas);
+controls.target.fromArray(TARGET);
+controls.enableDamping = true;
+controls.zoomToCursor = true;
+controls.update();
 
-// OrbitControls leaves sizing to the page: -1 .. 1 across the shorter side.
-function resize() {
-  const width = canvas.clientWidth, height = canvas.clientHeight;
-  const aspect = width / height;
-  Object.assign(camera, aspect >= 1 ? { left: -aspect, right: aspect, top: 1, bottom: -1 } : { left: -1, right: 1, top: 1 / aspect, bottom: -1 / aspect });
-  camera.updateProjectionMatrix();
-  renderer.setSize(width, height, false);
-  draw();
-}
+// Damping needs update() every frame until it settles: the loop runs while
+// the controls still change the camera.
+let frame = 0;
 function draw() {
+  frame = 0;
+  const moved = controls.update();
   renderer.render(scene, camera);
   window.framesDrawn = (window.framesDrawn || 0) + 1; // for the tests
+  if (moved) redraw();
 }
-const controls = new OrbitControls(camera, canvas);
-controls.addEventListener('change', draw);
-new ResizeObserver(resize).observe(canvas);
+const redraw = () => {
+  frame ||= requestAnimationFrame(draw);
+};
+controls.addEventListener('change', redraw);
+controls.addEventListener('start', redraw);
+
+new ResizeObserver(() => {
+  camera.aspect = canvas.clientWidth / canvas.clientHeight;
+  camera.updateProjectionMatrix();
+  renderer.setSize(canvas.clientWidth, canvas.clientHeight, false);
+  redraw();
+}).observe(canvas);
+
+onClick(canvas, (x, y) => {
+  const mesh = pick(canvas, camera, meshes, x, y);
+  if (!mesh) return;
+  controls.target.copy(mesh.position);
+  redraw();
+});
+// The distance at which the bounding sphere fits the shorter side, by hand.
+document.getElementById('frame').addEventListener('click', () => {
+  const [min, max] = bounds(meshes);
+  const sphere = new THREE.Box3(new THREE.Vector3(...min), new THREE.Vector3(...max)).getBoundingSphere(new THREE.Sphere());
+  const halfFov = THREE.MathUtils.degToRad(camera.fov / 2);
+  const half = camera.aspect >= 1 ? halfFov : Math.atan(Math.tan(halfFov) * camera.aspect);
+  const direction = camera.position.clone().sub(controls.target).normalize();
+  controls.target.copy(sphere.center);
+  camera.position.copy(sphere.center).addScaledVector(direction, sphere.radius / Math.sin(half));
+  redraw();
+});

@@ -69,3 +69,8 @@ export function taps(point, times) {
     actions: [move(point), ...Array.from({ length: times }, () => tap).flat()],
   }];
 }
+
+// The wheel turned at `point`: deltaY CSS pixels (negative: away from the user).
+export const wheel = (point, deltaY) => [{
+  type: 'wheel', id: 'wheel', actions: [{ type: 'scroll', x: Math.round(point.x), y: Math.round(point.y), deltaX: 0, deltaY, origin: 'viewport', duration: 0 }],
+}];

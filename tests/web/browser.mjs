@@ -30,13 +30,16 @@ const CANVAS_RECT = `(() => {
 // The first frame: the page has loaded and the program drawn.
 const FIRST_FRAME = "document.readyState === 'complete' && typeof Module === 'object' && !!Module.webFrames && Module.webFrames.count > 0";
 
-export async function launch(engine, folder, { width = 480, height = 400, density = 1 } = {}) {
+// `emulated` (Chromium only): the density by device-metrics emulation (its
+// developer tools' device mode) on a screen of density 1.
+export async function launch(engine, folder, { width = 480, height = 400, density = 1, emulated = false } = {}) {
+  if (emulated && engine !== 'chromium') throw new Error(`only Chromium emulates a density, not ${engine}`);
   if (!ENGINES.includes(engine)) throw new Error(`unknown engine '${engine}' (${ENGINES.join(', ')})`);
   folder = resolvePath(folder);
   const server = await serve(folder);
   let driver;
   try {
-    driver = await (await import(`./engines/${engine}.mjs`)).launch({ width, height, density });
+    driver = await (await import(`./engines/${engine}.mjs`)).launch({ width, height, density, emulated });
   } catch (e) {
     server.close();
     throw e;
@@ -94,10 +97,13 @@ export async function launch(engine, folder, { width = 480, height = 400, densit
     // ---- input, in CSS pixels from the canvas's top left corner
     at(p) { return { x: page.canvas.x + p.x, y: page.canvas.y + p.y }; },
     keys(key, modifiers, times) { return driver.perform(actions.keys(key, modifiers, times)); },
-    // A left drag from (x0, y0) to (x1, y1) in `steps` equal moves.
-    drag(x0, y0, x1, y1, modifiers = [], steps = 10) {
-      return driver.perform(actions.mouse(actions.line({ x: x0, y: y0 }, { x: x1, y: y1 }, steps).map(page.at), modifiers));
+    // A drag from (x0, y0) to (x1, y1) in `steps` equal moves, with the
+    // left button unless told (1 middle, 2 right).
+    drag(x0, y0, x1, y1, modifiers = [], steps = 10, button = 0) {
+      return driver.perform(actions.mouse(actions.line({ x: x0, y: y0 }, { x: x1, y: y1 }, steps).map(page.at), modifiers, button));
     },
+    // The wheel turned at (x, y) by deltaY CSS pixels (negative: away from the user).
+    wheel(x, y, deltaY) { return driver.perform(actions.wheel(page.at({ x, y }), deltaY)); },
     // The mouse moved to (x, y), no button held.
     hover(x, y) { return driver.perform(actions.mouseMove(page.at({ x, y }))); },
     // A press and release of `button` (0 left, 2 right) at (x, y).

@@ -12,6 +12,7 @@ import { describe, test, before, after, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './browser.mjs';
 import { poll } from './poll.mjs';
+import * as pin from './pinhole.mjs';
 
 const site = process.argv[2] || 'build/kit-site';
 const engine = process.argv[3] || 'chromium';
@@ -65,11 +66,14 @@ async function steady(name = 'a') {
   return page.picture();
 }
 
-for (const density of [1, 2]) {
-  describe(`${engine}, density ${density}`, () => {
+// Density 2 twice in Chromium: a screen of density 2, and device-metrics
+// emulation (its developer tools' device mode) on a screen of density 1.
+const SCREENS = [{ density: 1 }, { density: 2 }, ...(engine === 'chromium' ? [{ density: 2, emulated: true }] : [])];
+for (const { density, emulated = false } of SCREENS) {
+  describe(`${engine}, density ${density}${emulated ? ' by emulation' : ''}`, () => {
     let rectA, rectB;
     before(async () => {
-      page = await launch(engine, site, { ...VIEWPORT, density });
+      page = await launch(engine, site, { ...VIEWPORT, density, emulated });
       await page.open({ ready: READY, what: 'the test page' });
       rectA = page.canvas;
       const b = await page.evaluate("(() => { const r = document.getElementById('canvasB').getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()");
@@ -121,8 +125,12 @@ for (const density of [1, 2]) {
       });
     }
 
-    test('the wheel (on for A, 1.25 a notch): one notch away zooms 1.25 about the centre (a script WheelEvent: no driver here has wheel input)', async () => {
-      await page.evaluate(`(() => {
+    // Chromium's and Firefox's drivers turn the wheel; WebKit's has no
+    // wheel input: a WebKit page gets a WheelEvent made by script.
+    const scriptWheel = engine === 'webkit';
+    test(`the wheel (on for A, 1.25 a notch): one notch away zooms 1.25 about the centre${scriptWheel ? ' (a script WheelEvent)' : ''}`, async () => {
+      if (!scriptWheel) await page.wheel(150, 100, -100);
+      else await page.evaluate(`(() => {
         const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
         c.dispatchEvent(new WheelEvent('wheel', { deltaY: -100, deltaMode: 0, clientX: r.x + 150, clientY: r.y + 100, bubbles: true, cancelable: true }));
       })()`);
@@ -241,18 +249,32 @@ describe(`${engine}, the examples`, () => {
     }
   });
 
-  // The scene: an orange box at x -0.7..0, a blue ball at 0.45, both at
-  // y 0.15; under the kit, a 180 px Shift drag turns it half round.
-  const orange = ({ r, g, b }) => r > g + 40 && g > b + 20, blue = ({ r, g, b }) => b > r + 40 && b > g, dark = (c) => near(c, [31, 31, 36], 12);
-  for (const [file, turns] of [['kit', true], ['orbit', false]]) {
-    test(`three.js under ${file === 'kit' ? 'the kit' : 'OrbitControls'}: the same first picture${turns ? ', then turned half round' : ''}`, async () => {
+  // The scene (examples/three/scene.js): a perspective camera of 45 degrees
+  // from (4, 4, 6) at (4, 1, -3), a red box 1.8 to its left, a blue ball
+  // 1.8 to its right, a green cone 1.8 behind it, all lit, on a floor.
+  // Each probe is a mesh's centre where the pinhole camera puts it.
+  const EYE = [4, 4, 6], TARGET = [4, 1, -3], BALL = [5.8, 1, -3];
+  const MESHES = { red: [[2.2, 1, -3], ({ r, g, b }) => r > g + 50 && r > b + 50], blue: [BALL, ({ r, g, b }) => b > r + 40 && b > g + 20],
+    green: [[4, 1, -4.8], ({ r, g, b }) => g > r + 30 && g > b + 20] };
+  const seenFrom = (cam, p, names = Object.keys(MESHES)) => (picture) => names.every((name) => {
+    const [x, y] = pin.project(cam, 45, [p.canvas.width, p.canvas.height], MESHES[name][0]);
+    return MESHES[name][1](picture.at(Math.floor(x * p.canvas.ratio), Math.floor(y * p.canvas.ratio)));
+  });
+  for (const [file, what] of [['kit', 'the kit'], ['orbit', 'OrbitControls']]) {
+    test(`three.js under ${what}: the meshes where the camera puts them; a click on the ball orbits about it${file === 'kit' ? ', and a drag then turns about the ball' : ''}`, async () => {
       const p = await launch(engine, `${site}/three-${file}`, VIEWPORT);
       try {
         await p.open({ ready: 'window.framesDrawn > 0', what: 'the three.js page' });
-        await p.waitFor(probe([[-0.35, 0.15, orange], [0.45, 0.15, blue], [0, 0.8, dark], [0.95, 0.15, dark]]), 'the scene');
-        if (turns) {
-          await p.drag(100, 100, 280, 100, ['Shift'], 12);
-          await p.waitFor(probe([[0.35, 0.15, orange], [-0.45, 0.15, blue], [0, 0.8, dark]]), 'turned half round');
+        const start = { eye: EYE, target: TARGET, up: [0, 1, 0] };
+        await p.waitFor(seenFrom(start, p), 'the first picture');
+        const [x, y] = pin.project(start, 45, [p.canvas.width, p.canvas.height], BALL).map(Math.round);
+        await p.click(x, y);
+        // The eye stays (the kit turns to the ball; OrbitControls looks at its new target).
+        const onBall = { eye: EYE, target: BALL, up: [0, 1, 0] };
+        await p.waitFor(seenFrom(onBall, p), 'the ball in the middle');
+        if (file === 'kit') {
+          await p.drag(100, 100, 190, 100, [], 10);
+          await p.waitFor(seenFrom({ ...onBall, eye: pin.orbited(EYE, BALL, 90, 0) }, p, ['red', 'blue']), 'a quarter turn about the ball');
         }
         assert.deepEqual(await p.errors(), []);
       } finally {

@@ -39,7 +39,9 @@ function keyOf(value) {
 const MOUSE_BUTTONS = ['left', 'middle', 'right'];
 const BUTTON_BITS = [1, 4, 2];
 
-export async function launch({ width = 800, height = 600, density = 1 } = {}) {
+// emulated: the screen at density 1, the page at `density` by device-metrics
+// emulation only, as in the developer tools' device mode.
+export async function launch({ width = 800, height = 600, density = 1, emulated = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'web-test-chromium-'));
   // Software WebGL through ANGLE's SwiftShader: Chromium 156 refuses
   // --use-gl=swiftshader, restarts its GPU process, and a page that made its
@@ -50,7 +52,7 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
     '--disable-gpu-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-domain-reliability',
     '--disable-breakpad', '--password-store=basic',
-    `--force-device-scale-factor=${density}`, `--window-size=${width},${height}`,
+    `--force-device-scale-factor=${emulated ? 1 : density}`, `--window-size=${width},${height}`,
     `--user-data-dir=${profile}`, '--remote-debugging-pipe', 'about:blank',
   ];
   if (process.getuid() === 0) args.unshift('--no-sandbox');
@@ -137,6 +139,8 @@ export async function launch({ width = 800, height = 600, density = 1 } = {}) {
       if (!a) continue;
       if (a.type === 'pause') {
         pause = Math.max(pause, a.duration ?? 0);
+      } else if (source.type === 'wheel') {
+        await send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: a.x, y: a.y, deltaX: a.deltaX, deltaY: a.deltaY, modifiers: bits() });
       } else if (source.type === 'key') {
         const k = keyOf(a.value);
         if (a.type === 'keyDown' && MODIFIER_BITS[a.value]) modifiers.add(a.value);

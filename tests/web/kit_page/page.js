@@ -1,7 +1,8 @@
 // The browser tests' page (kit_web_test.mjs): two canvases, each a view of
 // its own over the same cube, 1 unit from the centre to each face, every
 // face a flat colour of its own (no lighting, so pixels name the face).
-// The box -1..1 on every axis; canvas A has the wheel on (1.25 a notch).
+// The box -1..1 on every axis; touch on for both; canvas A has the wheel on
+// (1.25 a notch).
 // window.kit: the views, and per canvas the frames drawn, changes, quits
 // and menus the page saw.
 import { createView } from 'viewkit';
@@ -79,7 +80,7 @@ async function attach(name, id, options) {
   return [name, { view, seen }];
 }
 
-Promise.all([attach('a', 'canvas', { wheelZoom: 1.25 }), attach('b', 'canvasB', {})]).then((views) => {
+Promise.all([attach('a', 'canvas', { wheelZoom: 1.25, touch: true }), attach('b', 'canvasB', { touch: true })]).then((views) => {
   window.kit = Object.fromEntries(views);
   window.kitReady = true;
 });
