@@ -114,6 +114,13 @@ TEST_P(OrbitTurn, TurnsAsTheModelControlAtAFixedDistance)
         cam.eye, 1e-5));
     EXPECT_TRUE(nearVec(target, cam.target, 1e-6));
     EXPECT_NEAR(length(cam.eye - cam.target), d, 1e-5);
+    // In the orbit's own terms: a drag right lowers the yaw, a drag down
+    // raises the pitch.
+    ViewOrbit o;
+    viewCoreGetOrbit(orbit, &o);
+    EXPECT_NEAR(o.pitch, c.dy, 1e-4);
+    EXPECT_NEAR(o.distance, d, 1e-5);
+    EXPECT_NEAR(std::remainder(o.yaw + c.dx, 360.0), 0, 1e-3);
 
     // The scene's front (+z from the target) shows right of the centre after
     // a drag right, below it after a drag down, as the model's front does.
@@ -148,10 +155,8 @@ TEST(OrbitTurnDensity, CountsLogicalPixels)
 }
 
 // The turn stops at the pitch limits: 89.9 degrees by default, then any
-// narrower pair; setting limits brings the camera inside them at once, and
-// the orbit's pitch stays within them.  The pitch's sign is the orbit's own
-// (the header leaves it open): the eye's elevation is that pitch or its
-// negative, whichever a small turn shows.
+// narrower pair; setting limits brings the camera inside them at once.  The
+// orbit's pitch is the eye's elevation above the target's horizon.
 TEST(OrbitPitch, StopsAtTheLimits)
 {
     ViewCore *view = orbitView(true);
@@ -159,9 +164,8 @@ TEST(OrbitPitch, StopsAtTheLimits)
     shiftDrag(view, 0, 10);
     ViewOrbit o;
     ASSERT_EQ(viewCoreGetOrbit(view, &o), 1);
-    ASSERT_NE(o.pitch, 0.0f);
-    const double sign = o.pitch > 0 ? 1 : -1; // a drag down raises the eye
-    EXPECT_NEAR(elevation(cameraOf(view)), sign * o.pitch, 1e-4);
+    EXPECT_NEAR(o.pitch, 10, 1e-4);
+    EXPECT_NEAR(elevation(cameraOf(view)), 10, 1e-4);
 
     shiftDrag(view, 0, 300);
     EXPECT_NEAR(elevation(cameraOf(view)), 89.9, 1e-3);
@@ -175,14 +179,13 @@ TEST(OrbitPitch, StopsAtTheLimits)
     EXPECT_EQ(min, -30.0f);
     EXPECT_EQ(max, 60.0f);
     viewCoreGetOrbit(view, &o);
-    EXPECT_GE(o.pitch, -30.0f);
-    EXPECT_LE(o.pitch, 60.0f);
-    // The eye went below; brought to the nearer limit on that side.
-    EXPECT_NEAR(elevation(cameraOf(view)), sign > 0 ? -30 : -60, 1e-3);
+    EXPECT_EQ(o.pitch, -30.0f);
+    EXPECT_NEAR(elevation(cameraOf(view)), -30, 1e-3);
     shiftDrag(view, 0, 500);
-    EXPECT_NEAR(elevation(cameraOf(view)), sign > 0 ? 60 : 30, 1e-3);
     viewCoreGetOrbit(view, &o);
-    EXPECT_EQ(o.pitch, sign > 0 ? 60.0f : -30.0f);
+    EXPECT_EQ(o.pitch, 60.0f);
+    EXPECT_NEAR(elevation(cameraOf(view)), 60, 1e-3);
+    EXPECT_NEAR(length(cameraOf(view).eye), 5, 1e-5);
     viewCoreDestroy(view);
 }
 
