@@ -266,6 +266,13 @@ function makeCore(m, s, startPose) {
     if (s.transition !== undefined) c.viewCoreSetTransitionMs(view, s.transition);
   };
 
+  function configure(settings) {
+    const s = settingsOf(settings, SETTINGS, perspective);
+    apply(s);
+    applyMotion(s);
+    update();
+  }
+
   function update() {
     const settled = c.viewkitSettle(view, at + MATRICES);
     const was = busy;
@@ -335,10 +342,7 @@ function makeCore(m, s, startPose) {
     },
     setOptions(settings) {
       live();
-      const s = settingsOf(settings, SETTINGS, perspective);
-      apply(s);
-      applyMotion(s);
-      update();
+      configure(settings);
     },
     rotate(axis, degrees) {
       return event(c.viewCoreRotate(live(), oneOf(axis, AXES, 'axis'), number(degrees, 'degrees')));
@@ -351,7 +355,7 @@ function makeCore(m, s, startPose) {
     },
     lookAt(eye, target, up = [0, 1, 0]) {
       live();
-      api.setOptions({ eye, target, up });
+      configure({ eye, target, up });
     },
     setTarget(target, options = {}) {
       live();
