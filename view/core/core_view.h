@@ -3,6 +3,8 @@
 #ifndef VIEW_CORE_VIEW_H
 #define VIEW_CORE_VIEW_H
 
+#include <cstddef>
+
 #include "viewkit/core.h"
 
 // The fingers a touch gesture follows, and what they are doing.
@@ -91,6 +93,7 @@ struct ViewCore {
     int scheme;        // VIEW_SCHEME_*
     int zoomToPointer; // 1: zooms keep the point under the pointer
     float fovy, perspNear, perspFar; // fovy 0: the box
+    int centredBox;                  // 1: the model's box widens about its centre
     ViewOrbit orbit;                 // the orbit camera's goal
     ViewOrbit startOrbit;            // where viewCoreReset takes the camera
     int orbitPlaced;                 // 0: the camera still follows the box
@@ -214,6 +217,17 @@ bool corePointerEye(const ViewCore *view, const float proj[16], double x, double
 
 // The model's 3 x 3 part: Rx Ry Rz S Rx Ry Rz of a pose, column-major.
 void coreModelTurns(const ViewPose *pose, double r[9]);
+
+// ---- the pose texts ----
+// A text's version word, its field names in order and its length limit.
+struct TextForm {
+    const char *header;
+    const char *const *names;
+    int count; // at most 16
+    size_t limit;
+};
+int coreParseFields(const char *text, const TextForm *form, float *values);
+int coreFormatFields(const TextForm *form, const float *values, char *text, int size);
 
 // ---- matrices ----
 // out = a * b, 4 x 4, column-major, in double.

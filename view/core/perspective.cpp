@@ -1,5 +1,7 @@
 // The perspective projection, and how many world units a pixel spans at
 // the depth the pan follows.
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "core_view.h"
@@ -14,6 +16,14 @@ int viewCoreSetPerspective(ViewCore *view, float fovyDegrees, float zNear, float
         return 1;
     }
     if (!(fovyDegrees > 0.0f && fovyDegrees < 180.0f) || !(zNear > 0.0f) || !(zNear < zFar) || !std::isfinite(zFar))
+        return 0;
+    // The matrix must stay finite in floats for any area, down to one pixel
+    // across INT_MAX: refused are a field of view too narrow for that, and
+    // a depth range whose terms overflow.
+    const double a = static_cast<double>(fovyDegrees) * PI / 360.0;
+    const double f = std::cos(a) / std::sin(a), n = zNear, far = zFar;
+    if (!(f * INT_MAX <= FLT_MAX) || !(std::fabs((far + n) / (n - far)) <= FLT_MAX) ||
+        !(std::fabs(2.0 * far * n / (n - far)) <= FLT_MAX))
         return 0;
     view->fovy = fovyDegrees;
     view->perspNear = zNear;

@@ -1,4 +1,5 @@
-// A pose as short text: "pose1 rx=30 ry=-15 ... s=1.0404".  Numbers are
+// A pose as short text: "pose1 rx=30 ry=-15 ... s=1.0404"; the orbit
+// camera's pose2 text is written and read with the same fields.  Numbers are
 // written and read here, not by printf and strtod, whose decimal point is
 // the C locale's; each is the shortest decimal that reads back as the same
 // float.
@@ -9,8 +10,9 @@
 
 #include "core_view.h"
 
-static const char HEADER[] = "pose1";
 static const char *const NAMES[9] = {"rx", "ry", "rz", "kx", "ky", "kz", "px", "py", "s"};
+static const TextForm POSE1 = {"pose1", NAMES, 9, VIEW_POSE_TEXT_SIZE};
+static const int MAX_FIELDS = 16;
 static const int MAX_DIGITS = 19;     // significant digits a number may carry (they fit 64 bits)
 static const int MAX_EXPONENT = 9999; // beyond, no float is near
 
@@ -114,31 +116,46 @@ static int readNumber(const char **at, float *out)
     return toFloat(digits, exponent, negative, out);
 }
 
-int viewPoseParse(const char *text, ViewPose *pose)
+// Reads "header name=number ..." in the form's order into values (all of
+// them, or none on an error).
+int coreParseFields(const char *text, const TextForm *form, float *values)
 {
-    if (!text || !pose) return VIEW_POSE_ERROR_NULL;
     size_t length = 0;
-    while (length < VIEW_POSE_TEXT_SIZE && text[length] != '\0')
+    while (length < form->limit && text[length] != '\0')
         length++;
-    if (length >= VIEW_POSE_TEXT_SIZE) return VIEW_POSE_ERROR_TOO_LONG;
-    const size_t header = sizeof HEADER - 1;
-    if (strncmp(text, HEADER, header) != 0 || (text[header] != ' ' && text[header] != '\0'))
+    if (length >= form->limit) return VIEW_POSE_ERROR_TOO_LONG;
+    const size_t header = strlen(form->header);
+    if (strncmp(text, form->header, header) != 0 || (text[header] != ' ' && text[header] != '\0'))
         return VIEW_POSE_ERROR_VERSION;
-    ViewPose read;
+    float read[MAX_FIELDS];
     const char *s = text + header;
-    for (int i = 0; i < 9; i++) {
+    for (int i = 0; i < form->count; i++) {
         if (*s == '\0') return VIEW_POSE_ERROR_TRUNCATED;
         s++; // the space before each field
-        const size_t name = strlen(NAMES[i]);
+        const char *fieldName = form->names[i];
+        const size_t name = strlen(fieldName);
         for (size_t c = 0; c < name + 1; c++) {
             if (s[c] == '\0') return VIEW_POSE_ERROR_TRUNCATED;
-            if (s[c] != (c < name ? NAMES[i][c] : '=')) return VIEW_POSE_ERROR_SYNTAX;
+            if (s[c] != (c < name ? fieldName[c] : '=')) return VIEW_POSE_ERROR_SYNTAX;
         }
         s += name + 1;
-        const int status = readNumber(&s, field(&read, i));
+        const int status = readNumber(&s, &read[i]);
         if (status != VIEW_POSE_OK) return status;
     }
     if (*s != '\0') return VIEW_POSE_ERROR_TOO_LONG;
+    memcpy(values, read, sizeof read[0] * static_cast<size_t>(form->count));
+    return VIEW_POSE_OK;
+}
+
+int viewPoseParse(const char *text, ViewPose *pose)
+{
+    if (!text || !pose) return VIEW_POSE_ERROR_NULL;
+    float values[9];
+    const int status = coreParseFields(text, &POSE1, values);
+    if (status != VIEW_POSE_OK) return status;
+    ViewPose read;
+    for (int i = 0; i < 9; i++)
+        *field(&read, i) = values[i];
     if (!std::isnormal(read.scale) || !(read.scale > 0.0f)) return VIEW_POSE_ERROR_RANGE;
     *pose = read;
     return VIEW_POSE_OK;
@@ -149,7 +166,7 @@ const char *viewPoseErrorMessage(int code)
     switch (code) {
     case VIEW_POSE_OK: return "no error";
     case VIEW_POSE_ERROR_NULL: return "no text or no pose was given";
-    case VIEW_POSE_ERROR_VERSION: return "not a pose text of a version this kit reads (it starts \"pose1 \")";
+    case VIEW_POSE_ERROR_VERSION: return "not a pose text of a version this kit reads (it starts \"pose1 \" or \"pose2 \")";
     case VIEW_POSE_ERROR_SYNTAX: return "a field is missing, misnamed or not a number (rx ry rz kx ky kz px py s, in order)";
     case VIEW_POSE_ERROR_TRUNCATED: return "the text ends before its last field";
     case VIEW_POSE_ERROR_TOO_LONG: return "the text is too long, goes on after its last field, or a number has too many digits";
@@ -256,19 +273,21 @@ static int formatNumber(float f, char *out)
     return -1; // not reached for a finite float: 9 digits always read back
 }
 
-int viewPoseFormat(const ViewPose *pose, char *text, int size)
+// Writes "header name=number ..." and its NUL into text; the length, or -1
+// (an empty string when size allows) for a value that is not finite or too
+// little room.
+int coreFormatFields(const TextForm *form, const float *values, char *text, int size)
 {
-    if (text && size > 0) text[0] = '\0';
-    if (!pose || !text || size <= 0) return -1;
-    char out[VIEW_POSE_TEXT_SIZE];
-    int len = sizeof HEADER - 1;
-    memcpy(out, HEADER, sizeof HEADER - 1);
-    ViewPose p = *pose;
-    for (int i = 0; i < 9; i++) {
-        const float f = *field(&p, i);
+    if (size > 0) text[0] = '\0';
+    if (size <= 0) return -1;
+    char out[VIEW_ORBIT_TEXT_SIZE];
+    int len = static_cast<int>(strlen(form->header));
+    memcpy(out, form->header, static_cast<size_t>(len));
+    for (int i = 0; i < form->count; i++) {
+        const float f = values[i];
         if (!std::isfinite(f)) return -1;
         out[len++] = ' ';
-        for (const char *c = NAMES[i]; *c; c++)
+        for (const char *c = form->names[i]; *c; c++)
             out[len++] = *c;
         out[len++] = '=';
         char number[32];
@@ -281,4 +300,15 @@ int viewPoseFormat(const ViewPose *pose, char *text, int size)
     memcpy(text, out, static_cast<size_t>(len));
     text[len] = '\0';
     return len;
+}
+
+int viewPoseFormat(const ViewPose *pose, char *text, int size)
+{
+    if (text && size > 0) text[0] = '\0';
+    if (!pose || !text) return -1;
+    float values[9];
+    ViewPose p = *pose;
+    for (int i = 0; i < 9; i++)
+        values[i] = *field(&p, i);
+    return coreFormatFields(&POSE1, values, text, size);
 }

@@ -1,5 +1,6 @@
 // The drawing area, its density, the viewport, and the orthographic
 // projection that keeps pixels square.
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -132,12 +133,22 @@ void coreWidenBox(double l, double r, double b, double t, int width, int height,
     }
 }
 
-// Whether the model's box is widened about its centre: the 1.2 arithmetic
-// stays for a box with equal extents straddling the origin.
-static bool coreModelCentred(const ViewCore *) { return false; }
-static bool centredBox(const ViewState *s)
+int viewCoreSetCentredBox(ViewCore *view, int on)
 {
-    return !(s->right - s->left == s->top - s->bottom && s->left == -s->right && s->bottom == -s->top);
+    if (!view || (on != 0 && on != 1)) return 0;
+    view->centredBox = on;
+    return 1;
+}
+
+int viewCoreCentredBox(const ViewCore *view) { return view ? view->centredBox : 0; }
+
+// Whether the model's box is widened about its centre: the 1.2 arithmetic
+// stays for a box with equal extents straddling the origin, bit for bit.
+static bool centredBox(const ViewCore *view)
+{
+    const ViewState *s = &view->state;
+    return view->centredBox &&
+           !(s->right - s->left == s->top - s->bottom && s->left == -s->right && s->bottom == -s->top);
 }
 
 // The box a picture shows, for the model or for a camera.
@@ -153,7 +164,7 @@ static void boxFor(const ViewCore *view, const ViewOrbit *o, double box[6])
         box[5] = o->distance + s->zFar;
         return;
     }
-    coreWidenBox(s->left, s->right, s->bottom, s->top, width, height, coreModelCentred(view) && centredBox(s), box);
+    coreWidenBox(s->left, s->right, s->bottom, s->top, width, height, centredBox(view), box);
     box[4] = s->zNear;
     box[5] = s->zFar;
 }
@@ -192,8 +203,10 @@ void coreProjectionFor(const ViewCore *view, const ViewOrbit *o, float m[16])
     if (corePerspective(view)) {
         double p[16];
         corePerspectiveMatrix(view, p);
+        // A huge box moves the model's viewer beyond the float range: the
+        // matrix saturates rather than holding infinities.
         for (int i = 0; i < 16; i++)
-            m[i] = static_cast<float>(p[i]);
+            m[i] = static_cast<float>(p[i] > FLT_MAX ? FLT_MAX : p[i] < -FLT_MAX ? -FLT_MAX : p[i]);
         return;
     }
     double b[6];

@@ -557,12 +557,21 @@ VIEWKIT_API int viewCoreSetPerspective(ViewCore *view, float fovyDegrees, float 
 VIEWKIT_API int viewCoreGetPerspective(const ViewCore *view, float *fovyDegrees, float *zNear, float *zFar);
 /* With the orbit control and the box, the box's x and y extents are centred
  * on the target and its depth range (zNear .. zFar) is counted from the
- * target, so the default -1 .. 1 keeps a unit around it.  In both controls
- * a box whose extents are not equal, or that does not straddle the origin,
- * is widened about its own centre, keeping pixels square (1.2 widened it
- * about the origin).  A program that loads a projection of its own
- * (viewCoreUseProjection) still gets a pan that follows the pointer at the
- * target's depth, and ray and project use that projection. */
+ * target, so the default -1 .. 1 keeps a unit around it, and the box is
+ * widened about its centre, keeping pixels square.  A program that loads a
+ * projection of its own (viewCoreUseProjection) still gets a pan that
+ * follows the pointer at the target's depth, and ray and project use that
+ * projection. */
+
+/* The model control's box: on 1 widens a box whose x and y extents are not
+ * equal, or that does not straddle the origin, about its own centre, so
+ * pixels stay square and the box stays in the middle (viewCoreOrtho and
+ * viewCoreProjection give that box).  0 (at creation): 1.2's widening about
+ * the origin along the area's longer side, which the GLUT kit keeps; for a
+ * box with equal extents straddling the origin, such as the viewer's, the
+ * two are the same, bit for bit. */
+VIEWKIT_API int viewCoreSetCentredBox(ViewCore *view, int on);
+VIEWKIT_API int viewCoreCentredBox(const ViewCore *view); /* 0 for NULL */
 
 /* ---- limits ---- */
 
