@@ -424,6 +424,17 @@ test('onStart and onEnd around each gesture, onRest once at rest; the wheel is n
   assert.deepEqual(seen, ['Start']);
   view.touch(2, 'up', 300, 100, 40);
   assert.deepEqual(seen, ['Start', 'End', 'Rest']);
+  // The modifiers scheme: a press not taken is no gesture; a Shift drag
+  // whose Shift is let go before the button ends at the button's release.
+  view.setOptions({ scheme: 'modifiers' });
+  seen.length = 0;
+  view.button(0, true, 200, 150);
+  view.button(0, false, 200, 150);
+  assert.deepEqual(seen, []);
+  view.button(0, true, 200, 150, MOD.SHIFT);
+  view.motion(230, 150, MOD.SHIFT);
+  view.button(0, false, 230, 150);
+  assert.deepEqual(seen, ['Start', 'End', 'Rest']);
   view.destroy();
 });
 

@@ -30,7 +30,8 @@ export const MOD = Object.freeze({ SHIFT: 1, CTRL: 2, ALT: 4 });
 // (seven floats) and a pose text (VIEW_POSE_TEXT_SIZE).
 const MATRICES = 0, POSE_AT = 128, DESC = 176, TEXT = 208, TEXT_SIZE = 192, SCRATCH = TEXT + TEXT_SIZE;
 // What viewkitSettle (settle.c) returns.
-const CHANGED = 1, QUIT = 2, MENU = 4, GESTURE = 8, MOVING = 16;
+const CHANGED = 1, QUIT = 2, MENU = 4, DRAG = 8, MOVING = 16, FINGERS = 32;
+const GESTURE = 64; // not the core's: a drag with its button down, or fingers
 
 let loading = null;
 
@@ -195,6 +196,10 @@ function makeCore(m, s, startPose) {
   const none = { changes: [], quits: [], menus: [], starts: [], ends: [], rests: [] };
   let listeners = none;
   let busy = 0; // GESTURE and MOVING as the last event left them
+  // Buttons down.  The core's drag stays armed after a release whose
+  // modifier was let go first (the 1.2 kits' rule, for GLUT), so a drag
+  // ends here when its buttons are up.
+  const held = new Set();
   const modelview = new Float32Array(16);
   const projection = new Float32Array(16);
 
@@ -274,7 +279,8 @@ function makeCore(m, s, startPose) {
   }
 
   function update() {
-    const settled = c.viewkitSettle(view, at + MATRICES);
+    let settled = c.viewkitSettle(view, at + MATRICES);
+    if (settled & FINGERS || (settled & DRAG && held.size)) settled |= GESTURE;
     const was = busy;
     busy = settled & (GESTURE | MOVING); // before any callback, which may act again
     if (settled & CHANGED) {
@@ -391,8 +397,11 @@ function makeCore(m, s, startPose) {
     onRest: subscribe('rests'),
 
     // ---- events, in drawing-buffer pixels, y downwards
-    button: (button, pressed, x, y, mods = 0) =>
-      event(c.viewCoreButton(live(), whole(button, 'button'), boolean(pressed, 'pressed'), pixel(x, 'x'), pixel(y, 'y'), whole(mods, 'mods'))),
+    button(button, pressed, x, y, mods = 0) {
+      const taken = c.viewCoreButton(live(), whole(button, 'button'), boolean(pressed, 'pressed'), pixel(x, 'x'), pixel(y, 'y'), whole(mods, 'mods'));
+      held[pressed ? 'add' : 'delete'](button);
+      return event(taken);
+    },
     motion: (x, y) => event(c.viewCoreMotion(live(), pixel(x, 'x'), pixel(y, 'y'))),
     // A KeyboardEvent's key: arrows and pages as keys; Escape, Enter and
     // single characters as characters; any other key still sets the mode a

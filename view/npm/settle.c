@@ -6,7 +6,7 @@
  * changed, both matrices. */
 #include "viewkit/core.h"
 
-enum { SETTLED_CHANGED = 1, SETTLED_QUIT = 2, SETTLED_MENU = 4, SETTLED_GESTURE = 8, SETTLED_MOVING = 16 };
+enum { SETTLED_CHANGED = 1, SETTLED_QUIT = 2, SETTLED_MENU = 4, SETTLED_DRAG = 8, SETTLED_MOVING = 16, SETTLED_FINGERS = 32 };
 
 /* matrices: 32 floats, the model-view then the projection.  Returns the
  * SETTLED_* bits. */
@@ -23,8 +23,10 @@ int viewkitSettle(ViewCore *view, float *matrices)
         viewCoreClearMenu(view);
         settled |= SETTLED_MENU;
     }
-    /* A gesture: a drag from its press to its release, or fingers down. */
-    if (viewCoreDragging(view) || viewCoreFingers(view) > 0) settled |= SETTLED_GESTURE;
+    /* A gesture: a drag (while its button is down: the JavaScript knows
+     * that), or fingers down. */
+    if (viewCoreDragging(view)) settled |= SETTLED_DRAG;
+    if (viewCoreFingers(view) > 0) settled |= SETTLED_FINGERS;
     if (viewCoreMoving(view)) settled |= SETTLED_MOVING;
     if (!viewCoreTakeChanged(view)) return settled;
     viewCoreModelview(view, matrices);
