@@ -310,6 +310,7 @@ test('bad input to the 1.3 options and methods: the listed error, and nothing ch
 
   const view = await createCore({ control: 'orbit', fov: 45, eye: [0, 0, 5], target: [0, 0, 0] });
   assert.equal(view.fitSphere([0, 0, 0], 1), false); // no area yet
+  assert.equal(view.ray(10, 10), null);
   view.resize(800, 500);
   const before = snapshot(view);
   let changes = 0;
