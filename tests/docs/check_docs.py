@@ -172,10 +172,9 @@ def path_candidate(word):
 def documents(root):
     for folder, subfolders, files in os.walk(root):
         relative = os.path.relpath(folder, root)
-        if relative == ".":
-            subfolders[:] = [d for d in subfolders if d not in OUTPUT_DIRS and not d.startswith(".")]
-        else:
-            subfolders[:] = [d for d in subfolders if not d.startswith(".")]
+        # Installed packages (node_modules) bring documents of their own.
+        subfolders[:] = [d for d in subfolders if not d.startswith(".") and d not in tables.SKIPPED_FOLDERS
+                         and not (relative == "." and d in OUTPUT_DIRS)]
         for name in sorted(files):
             if name.endswith(".md"):
                 yield os.path.join(folder, name)

@@ -88,6 +88,9 @@ class DocumentationCheck(unittest.TestCase):
         return checker.faults
 
     def test_clean_documents_pass(self):
+        # An installed package's documents are not the tree's.
+        os.makedirs(os.path.join(self.root, "tests", "node_modules", "pkg"))
+        self.write("tests/node_modules/pkg/README.md", "[x](gone.md)\n")
         self.assertEqual(self.faults(), [])
         # The build's own ctest log, which a running ctest is writing, is left alone.
         self.assertFalse(os.path.exists(os.path.join(self.root, "ctest", "Testing")))
