@@ -36,7 +36,7 @@ const GESTURE = 64; // not the core's: a drag with its button down, or fingers
 let loading = null;
 
 function load() {
-  // Hex, not base64: gzip finds the WebAssembly's repeats in it, a third smaller.
+  // Hex, not base64 (inline.mjs): gzip still finds the WebAssembly's repeats.
   loading ??= WebAssembly.instantiate(Uint8Array.from(wasm.match(/../g), (h) => parseInt(h, 16)), { Math })
     .then(({ instance }) => {
       const c = instance.exports;
