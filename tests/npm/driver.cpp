@@ -109,6 +109,9 @@ static bool orbitEvent(ViewCore *view, const std::string &what, std::istringstre
     } else if (what == "pitchlimits") {
         readFloats(in, a, 2);
         ok = viewCoreSetPitchLimits(view, a[0], a[1]);
+    } else if (what == "centredbox") {
+        readFloats(in, a, 1);
+        ok = viewCoreSetCentredBox(view, a[0] != 0.0f);
     } else if (what == "ray") {
         float origin[3], dir[3];
         readFloats(in, a, 2);

@@ -68,6 +68,7 @@ async function replay(script) {
       case 'pivot': view.setOptions({ pivot: xyz(n, 0) }); break;
       case 'distancelimits': view.setOptions({ distanceLimits: [n[0], n[1]] }); break;
       case 'pitchlimits': view.setOptions({ pitchLimits: [n[0], n[1]] }); break;
+      case 'centredbox': view.setOptions({ centredBox: n[0] !== 0 }); break;
       case 'ray': {
         const ray = view.ray(n[0], n[1]);
         out.push(ray ? `ray ${[...ray.origin, ...ray.direction].join(' ')}` : 'ray none');
@@ -295,7 +296,8 @@ test('bad input to the 1.3 options and methods: the listed error, and nothing ch
     [{ control: 'fly' }, RangeError, /unknown control 'fly'; the controls are: model, orbit/], [{ control: 1 }, TypeError],
     [{ scheme: 'trackball' }, RangeError, /the schemes are: modifiers, plain/], [{ fov: -1 }, RangeError], [{ fov: 180 }, RangeError],
     [{ fov: NaN }, RangeError], [{ fov: '45' }, TypeError], [{ fov: 45, near: 0 }, RangeError], [{ fov: 45, near: 10, far: 5 }, RangeError],
-    [{ far: Infinity }, RangeError], [{ eye: [1, 2] }, TypeError], [{ eye: [1, 2, NaN] }, RangeError], [{ eye: [1e39, 0, 0] }, RangeError],
+    [{ far: Infinity }, RangeError], [{ fov: 1e-30 }, RangeError, /beyond a float's range/],
+    [{ fov: 45, near: 1e38, far: 2e38 }, RangeError, /beyond a float's range/], [{ centredBox: 'yes' }, TypeError], [{ eye: [1, 2] }, TypeError], [{ eye: [1, 2, NaN] }, RangeError], [{ eye: [1e39, 0, 0] }, RangeError],
     [{ target: 'origin' }, TypeError], [{ up: [0, 0, 0] }, RangeError], [{ eye: [1, 1, 1], target: [1, 1, 1] }, RangeError],
     [{ smoothing: -1 }, RangeError], [{ smoothing: Infinity }, RangeError], [{ transition: 'fast' }, TypeError],
     [{ zoomToPointer: 1 }, TypeError], [{ pivot: [0, 0] }, TypeError], [{ distanceLimits: [5, 1] }, RangeError],
@@ -330,6 +332,7 @@ test('bad input to the 1.3 options and methods: the listed error, and nothing ch
     [() => view.setOptions({ fov: 30, near: -1 }), RangeError], [() => view.setOptions({ control: 'model', scheme: 'x' }), RangeError],
     [() => view.setOptions({ smoothing: 50, eye: [0, 0, 0] }), RangeError], [() => view.setOptions({ pose: 'pose1' }), TypeError],
     [() => view.setOptions({ pivot: [1, 2, 3], pitchLimits: [0, -1] }), RangeError],
+    [() => view.setOptions({ control: 'model', fov: 1e-30 }), RangeError],
     // Events check their arguments as actions do.
     [() => view.button(0, 'a', 1, 1), TypeError], [() => view.button('a', true, 1, 1), TypeError], [() => view.button(0.5, true, 1, 1), RangeError],
     [() => view.button(0, true, 1, 1, 'shift'), TypeError], [() => view.motion('a', 0), TypeError], [() => view.motion(NaN, 0), RangeError],

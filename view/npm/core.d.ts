@@ -11,9 +11,10 @@
 //   RangeError  NaN, an infinity, a number beyond a float's range, a name
 //               not among those listed (an axis, a phase, a control, a
 //               scheme), a field of view, near, far, distance or radius
-//               that is not positive (fov within 0 .. 180), limits with
-//               min above max, an eye at its target, an up of zero length
-//               or along the view;
+//               that is not positive (fov within 0 .. 180, and so wide
+//               that its matrix stays finite in floats), limits with min
+//               above max, an eye at its target, an up of zero length or
+//               along the view;
 //   SyntaxError a pose text that does not read;
 //   Error       any use of a destroyed (or detached) view, events,
 //               actions, getters and subscriptions alike: "viewkit: this
@@ -99,6 +100,8 @@ export interface Settings {
   distanceLimits?: [number, number];
   /** The orbit camera's pitch in degrees: [min, max] within -90 .. 90, min <= max.  Default [-89.9, 89.9]. */
   pitchLimits?: [number, number];
+  /** The model control's box: true widens a box whose x and y extents differ, or that does not straddle the origin, about its own centre (the box stays in the middle).  false (the default): 1.2's widening about the origin; the same for a centred box with equal extents. */
+  centredBox?: boolean;
 }
 
 export interface ViewOptions extends Settings {

@@ -9,7 +9,8 @@ import wasm from './wasm.js';
 
 // What setOptions takes; createCore takes these and the pose.
 const SETTINGS = ['box', 'panFactor', 'wheelZoom', 'touch', 'zoomLimits', 'bindings', 'control', 'fov', 'near', 'far',
-  'eye', 'target', 'up', 'scheme', 'smoothing', 'transition', 'zoomToPointer', 'pivot', 'distanceLimits', 'pitchLimits'];
+  'eye', 'target', 'up', 'scheme', 'smoothing', 'transition', 'zoomToPointer', 'pivot', 'distanceLimits', 'pitchLimits',
+  'centredBox'];
 const OPTIONS = [...SETTINGS.slice(0, 6), 'pose', ...SETTINGS.slice(6)];
 const BINDINGS = { drags: 1, letters: 2, arrows: 4, presets: 8, escape: 16, shiftEnter: 32 };
 // ViewPose's fields, in its order: nine floats.
@@ -21,6 +22,7 @@ const PHASES = ['down', 'move', 'up', 'cancel'];
 const CONTROLS = ['model', 'orbit'];
 const SCHEMES = ['modifiers', 'plain'];
 const FLT_MIN = 2 ** -126; // a float's least normal number: the least zoom or distance limit the core takes
+const FLT_MAX = 3.4028234663852886e38;
 
 /** Modifier bits for the event methods, as the core's VIEW_MOD_*. */
 export const MOD = Object.freeze({ SHIFT: 1, CTRL: 2, ALT: 4 });
@@ -121,7 +123,7 @@ function settingsOf(options, names, perspective) {
   known(options, names, 'option');
   const s = {};
   const { box, panFactor, wheelZoom, touch, zoomLimits, bindings, control, fov, near, far, eye, target, up, scheme,
-    smoothing, transition, zoomToPointer, pivot, distanceLimits, pitchLimits } = options;
+    smoothing, transition, zoomToPointer, pivot, distanceLimits, pitchLimits, centredBox } = options;
   if (box !== undefined) {
     // An axis with equal bounds gets -1 .. 1, at creation (the core's) as after.
     s.box = pair(box, 'box', ['left', 'right', 'bottom', 'top', 'near', 'far']).map((v, i) => float(v, `box[${i}]`));
@@ -148,6 +150,11 @@ function settingsOf(options, names, perspective) {
     if (float(p[0], 'fov') < 0 || Math.fround(p[0]) >= 180) fail(RangeError, `fov must be within 0 (the box) .. 180, not ${p[0]}`);
     positive(p[1], 'near');
     if (!(Math.fround(positive(p[2], 'far')) > Math.fround(p[1]))) fail(RangeError, `far (${p[2]}) must be beyond near (${p[1]})`);
+    // As the core checks: the matrix finite in floats for any area, down
+    // to a pixel across the int range.
+    const [a, n, f] = p.map(Math.fround), h = (a * Math.PI) / 360;
+    if (a && !((Math.cos(h) / Math.sin(h)) * 2147483647 <= FLT_MAX && Math.abs((f + n) / (n - f)) <= FLT_MAX && Math.abs((2 * f * n) / (n - f)) <= FLT_MAX))
+      fail(RangeError, `fov ${p[0]}, near ${p[1]}, far ${p[2]}: a perspective beyond a float's range`);
     s.perspective = p;
   }
   if (eye !== undefined) s.eye = vec3(eye, 'eye');
@@ -160,6 +167,7 @@ function settingsOf(options, names, perspective) {
   if (pivot !== undefined) s.pivot = vec3(pivot, 'pivot');
   if (distanceLimits !== undefined) s.distanceLimits = limits(distanceLimits, 'distanceLimits');
   if (pitchLimits !== undefined) s.pitchLimits = limits(pitchLimits, 'pitchLimits', true);
+  if (centredBox !== undefined) s.centredBox = boolean(centredBox, 'centredBox');
   s.smoothing = smoothing;
   s.transition = transition;
   return s;
@@ -241,11 +249,16 @@ function makeCore(m, s, startPose) {
   }
   const badScale = () => fail(RangeError, 'the scale must be a positive, normal number');
 
-  // Checked settings into the core.  The camera first, as the core may
-  // still refuse it (an up along the view); the limits then bring it
+  // Checked settings into the core.  The perspective and the camera
+  // first, as the core may still refuse them (an up along the view, a
+  // perspective at a float's limits); the limits then bring the camera
   // within them, as they would have had they come first.  Smoothing and
   // transition last, so that nothing set with them travels.
   function apply(s) {
+    if (s.perspective) {
+      if (!c.viewCoreSetPerspective(view, ...s.perspective)) fail(RangeError, 'a perspective beyond a float\'s range');
+      perspective = s.perspective;
+    }
     if (s.eye || s.target || s.up) {
       c.viewCoreGetCamera(view, put(0, []), put(1, []), put(2, []));
       const eye = s.eye ?? get(0), target = s.target ?? get(1);
@@ -259,7 +272,7 @@ function makeCore(m, s, startPose) {
     if (s.zoomLimits) c.viewCoreSetZoomLimits(view, ...s.zoomLimits);
     if (s.bindings !== undefined) c.viewCoreSetBindings(view, s.bindings);
     if (s.control !== undefined) c.viewCoreSetControl(view, s.control);
-    if (s.perspective) c.viewCoreSetPerspective(view, ...(perspective = s.perspective));
+    if (s.centredBox !== undefined) c.viewCoreSetCentredBox(view, s.centredBox);
     if (s.scheme !== undefined) c.viewCoreSetScheme(view, s.scheme);
     if (s.zoomToPointer !== undefined) c.viewCoreSetZoomToPointer(view, s.zoomToPointer);
     if (s.pivot) c.viewCoreSetPivot(view, put(0, s.pivot));
