@@ -473,3 +473,36 @@ test('smoothing: the view glides on after the release, ticks bring it to rest, o
   assert.deepEqual(seen, ['Rest']);
   view.destroy();
 });
+
+test('setOptions after creation gives what the same options at creation give', async () => {
+  const settings = {
+    box: [-3, 3, 0, 0, -2, 2], panFactor: 0.5, wheelZoom: 1.25, touch: true, zoomLimits: [0.5, 3], bindings: { letters: false },
+    control: 'orbit', fov: 50, near: 0.2, far: 60, eye: [1, 2, 6], target: [0, 1, 0], up: [0, 1, 0], scheme: 'plain',
+    zoomToPointer: true, pivot: [1, 0, 0], distanceLimits: [2, 20], pitchLimits: [-40, 60], centredBox: true,
+  };
+  const created = await createCore(settings);
+  const later = await createCore();
+  later.setOptions(settings);
+  for (const view of [created, later]) {
+    view.resize(300, 200);
+    view.button(0, true, 150, 100);
+    view.motion(180, 40);
+    view.button(0, false, 180, 40);
+    view.button(2, true, 100, 100);
+    view.motion(130, 120);
+    view.button(2, false, 130, 120);
+    view.wheel(3, 50, 50);
+    view.key('x');
+    view.setOptions({ control: 'model' });
+    view.wheel(-1, 250, 150);
+  }
+  assert.equal(snapshot(later), snapshot(created));
+  // The box's equal y bounds became -1 .. 1 both ways: the 3:2 area widens
+  // the box's -3 .. 3 by -1 .. 1 to -2 .. 2 in y.
+  for (const view of [created, later]) {
+    view.setOptions({ fov: 0 });
+    closeTo([view.projection[0], view.projection[5]], [1 / 3, 0.5], 1e-7, 'the box');
+  }
+  created.destroy();
+  later.destroy();
+});
