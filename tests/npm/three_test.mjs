@@ -54,7 +54,7 @@ function agree(view, camera, orbit = true) {
   }
   // The frustum three culls with holds the target, and not what is behind the eye.
   const frustum = new Frustum().setFromProjectionMatrix(new Matrix4().multiplyMatrices(camera.projectionMatrix, camera.matrixWorldInverse),
-    camera.coordinateSystem);
+    camera.coordinateSystem, camera.reversedDepth);
   const [eye, target] = orbit ? [view.camera.eye, view.camera.target] : [camera.position.toArray(), [0, 0, 0]];
   assert.ok(frustum.containsPoint(new Vector3(...target)), 'the target is in the frustum');
   assert.ok(!frustum.containsPoint(new Vector3(...eye.map((e, i) => 100 * e - 99 * target[i]))), 'far behind the eye is not');
@@ -119,7 +119,7 @@ test('the model control: the turned, panned and scaled scene becomes a camera ab
   view.destroy();
 });
 
-test("three's WebGPU clip space (depth 0 .. 1) gets the same camera", async () => {
+test("three's WebGPU clip space (depth 0 .. 1) and a reversed depth get the same camera", async () => {
   const view = await createCore({ control: 'orbit', fov: 60, near: 1, far: 50, eye: [0, 6, 12], target: [4, 1, -3] });
   view.resize(W, H);
   const camera = new PerspectiveCamera();
@@ -130,5 +130,9 @@ test("three's WebGPU clip space (depth 0 .. 1) gets the same camera", async () =
   const dir = target.map((t, i) => t - eye[i]), length = Math.hypot(...dir);
   const onNear = eye.map((e, i) => e + dir[i] / length);
   assert.ok(Math.abs(new Vector3(...onNear).project(camera).z) < 1e-5);
+  // A reversed depth buffer (the renderer sets the camera's flag): near at 1.
+  camera._reversedDepth = true;
+  agree(view, camera);
+  assert.ok(Math.abs(new Vector3(...onNear).project(camera).z - 1) < 1e-5);
   view.destroy();
 });

@@ -29,6 +29,8 @@ interface CameraLike {
   zoom: number;
   /** three's WebGL (2000) or WebGPU (2001) clip space. */
   coordinateSystem?: number;
+  /** A reversed depth buffer: depth 1 at near, 0 at far. */
+  readonly reversedDepth?: boolean;
 }
 
 /** What syncCamera writes into a three.js PerspectiveCamera. */

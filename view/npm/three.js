@@ -103,8 +103,13 @@ export function syncCamera(view, camera) {
     camera.near = (p[14] + 1) / p[10];
     camera.far = (p[14] - 1) / p[10];
   }
-  // WebGPU's clip space keeps depth within 0 .. 1, GL's (the kit's) -1 .. 1.
-  if (camera.coordinateSystem === 2001) for (let i = 2; i < 16; i += 4) p[i] = (p[i] + p[i + 1]) / 2;
+  // WebGPU's clip space keeps depth within 0 .. 1, GL's (the kit's) -1 .. 1;
+  // a reversed depth buffer (either renderer's) counts it from 1 at near to
+  // 0 at far.
+  for (let i = 2; i < 16; i += 4) {
+    if (camera.reversedDepth) p[i] = (p[i + 1] - p[i]) / 2;
+    else if (camera.coordinateSystem === 2001) p[i] = (p[i] + p[i + 1]) / 2;
+  }
   put(camera.projectionMatrix, p);
   invert(p, camera.projectionMatrixInverse);
 }
