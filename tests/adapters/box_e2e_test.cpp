@@ -9,33 +9,21 @@
 #include <memory>
 
 #include "box_picture.h"
-#include "private_display.h"
+#include "example_program.h"
 #include "xharness.h"
 
 namespace
 {
 
-struct Program {
-    const char *name, *path, *title;
-};
-
 const Program PROGRAMS[] = {{"glfw_box", GLFW_BOX_PATH, "GLFW box"}, {"sdl2_box", SDL2_BOX_PATH, "SDL2 box"}};
-
-// A failing case names its program.
-void PrintTo(const Program &p, std::ostream *out) { *out << p.name; }
 
 class BoxProgram : public ::testing::TestWithParam<Program>
 {
   protected:
     void SetUp() override
     {
-        // SDL drops a click that comes within 10 ms of its window taking the
-        // focus, as the click that raised it; input from XTEST is that fast.
-        setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", 1);
-        viewer = std::make_unique<Viewer>(privateDisplay(), std::vector<std::string>{GetParam().path},
-                                          GetParam().title);
+        viewer = startExample(GetParam());
         ASSERT_TRUE(viewer->started()) << GetParam().title << ": no window";
-        viewer->move(240, 300); // focus follows the pointer
         // Drawn: the clear colour in a corner and the face in the middle.
         ASSERT_TRUE(viewer->waitFor(
             [](const Picture &p) {

@@ -15,20 +15,14 @@
 
 #include "box_picture.h"
 #include "orbit_picture.h"
-#include "private_display.h"
+#include "example_program.h"
 #include "xharness.h"
 
 namespace
 {
 
-struct Program {
-    const char *name, *path, *title;
-};
-
 const Program PROGRAMS[] = {{"glfw_orbit", GLFW_ORBIT_PATH, "GLFW orbit"},
                             {"sdl2_orbit", SDL2_ORBIT_PATH, "SDL2 orbit"}};
-
-void PrintTo(const Program &p, std::ostream *out) { *out << p.name; }
 
 const Camera START = {{4, 4, 6}, TARGET, 480, 320};
 
@@ -83,13 +77,8 @@ class OrbitProgram : public ::testing::TestWithParam<Program>
   protected:
     void SetUp() override
     {
-        // SDL drops a click that comes within 10 ms of its window taking the
-        // focus, as the click that raised it; input from XTEST is that fast.
-        setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", 1);
-        viewer = std::make_unique<Viewer>(privateDisplay(), std::vector<std::string>{GetParam().path},
-                                          GetParam().title);
+        viewer = startExample(GetParam());
         ASSERT_TRUE(viewer->started()) << GetParam().title << ": no window";
-        viewer->move(240, 300); // focus follows the pointer
         start = await([&] { return viewer->grab(); }, [](const Picture &p) { return shows(p, START); },
                       "the first picture");
         ASSERT_TRUE(shows(start, START));

@@ -8,17 +8,18 @@
  *
  *   ViewCore *view = viewCoreCreate(&desc);
  *   viewSdl2Attach(window, view);
- *   while (running && SDL_WaitEvent(&e)) {
- *       if (e.type == SDL_QUIT) running = 0;      the close button or Escape, last window
- *       if (viewSdl2HandleEvent(&e)) continue;    the kit took it: nothing left for you
- *       your own handling
+ *   while (running) {
  *       if (viewCoreTakeChanged(view)) { draw; SDL_GL_SwapWindow(window); }
+ *       if (!SDL_WaitEvent(&e)) break;
+ *       if (e.type == SDL_QUIT) running = 0;      the close button, or Escape, on the last window
+ *       if (viewSdl2HandleEvent(&e)) continue;    the kit took it: the view has done all of it
+ *       your own handling of what the kit did not take
  *   }
  *   viewSdl2Detach(window); viewCoreDestroy(view);
  *
  * With smooth motion or touch (1.3), tick the view and sleep only as long
  * as it allows, drawing only while something changed or moves:
- *   for (;;) {
+ *   while (running) {
  *       viewCoreTick(view, SDL_GetTicks());
  *       if (viewCoreTakeChanged(view)) { draw; SDL_GL_SwapWindow(window); }
  *       double wait = viewCoreNextTickMs(view, SDL_GetTicks());   -1: until input
