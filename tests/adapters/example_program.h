@@ -24,7 +24,8 @@ inline std::unique_ptr<Viewer> startExample(const Program &program)
     // SDL drops a click that comes within 10 ms of its window taking the
     // focus, as the click that raised it; input from XTEST is that fast.
     setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", 1);
-    auto viewer = std::make_unique<Viewer>(privateDisplay(), std::vector<std::string>{program.path}, program.title);
+    auto viewer =
+        std::make_unique<Viewer>(privateDisplay(), std::vector<std::string>{program.path}, program.title);
     if (viewer->started()) viewer->move(240, 300); // focus follows the pointer
     return viewer;
 }

@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "box_picture.h"
-#include "orbit_picture.h"
 #include "example_program.h"
+#include "orbit_picture.h"
 #include "xharness.h"
 
 namespace
