@@ -24,8 +24,11 @@ bool coreTurn(ViewCore *view, int axis, double degrees)
     if (axis < 0 || axis > 5) return false;
     float next;
     if (!coreFits(static_cast<double>(*angles[axis]) + degrees, &next)) return false;
+    const float before = *angles[axis];
     *angles[axis] = next;
-    return true;
+    if (corePivotFits(view)) return true;
+    *angles[axis] = before; // a far pivot would leave the float range
+    return false;
 }
 
 // A scale that overflowed to infinity or underflowed to zero could never be
@@ -37,8 +40,11 @@ bool coreScaleTo(ViewCore *view, double scale)
     if (!coreFits(scale, &next) || !std::isnormal(next) || !(next > 0.0f)) return false;
     if (next < view->zoomMin) next = view->zoomMin;
     if (next > view->zoomMax) next = view->zoomMax;
+    const float before = view->state.scale;
     view->state.scale = next;
-    return true;
+    if (corePivotFits(view)) return true;
+    view->state.scale = before;
+    return false;
 }
 
 // 1.02 per 5 pixels, in single precision as the zoom has always been.
@@ -61,9 +67,19 @@ bool corePanWith(ViewCore *view, double dx, double dy, int width, float m0)
     // zoom: it is refused and the last usable pan kept, on both axes.
     float x, y;
     if (!coreFits(s->panX + s->panFactor * unitsX, &x) || !coreFits(s->panY - s->panFactor * unitsY, &y)) return false;
+    return corePanTo(view, x, y); // window y grows down
+}
+
+bool corePanTo(ViewCore *view, float x, float y)
+{
+    ViewState *s = &view->state;
+    const float before[2] = {s->panX, s->panY};
     s->panX = x;
-    s->panY = y; // window y grows down
-    return true;
+    s->panY = y;
+    if (corePivotFits(view)) return true;
+    s->panX = before[0];
+    s->panY = before[1];
+    return false;
 }
 
 int viewCoreRotate(ViewCore *view, int axis, float degrees)

@@ -21,9 +21,7 @@ bool corePanBy(ViewCore *view, double dx, double dy, int width, float m0)
     if (!(u > 0.0)) return false;
     float x, y;
     if (!coreFits(s->panX + s->panFactor * dx * u, &x) || !coreFits(s->panY - s->panFactor * dy * u, &y)) return false;
-    s->panX = x;
-    s->panY = y;
-    return true;
+    return corePanTo(view, x, y);
 }
 
 // After the model's scale went from before to now: the pan moves so the
@@ -37,8 +35,7 @@ static void keepUnderPointer(ViewCore *view, const double eye[3], double before)
     if (!coreFits(eye[0] - view->pivot[0] - k * (eye[0] - s->panX - view->pivot[0]), &x) ||
         !coreFits(eye[1] - view->pivot[1] - k * (eye[1] - s->panY - view->pivot[1]), &y))
         return;
-    s->panX = x;
-    s->panY = y;
+    corePanTo(view, x, y);
 }
 
 // Where the pointer meets the model's plane through the pan (eye z = 0).
@@ -89,8 +86,7 @@ void corePreset(ViewCore *view, int key)
         o.pitch = 0.0f;
         o.roll = key == VIEW_KEY_DOWN || key == VIEW_KEY_PAGE_UP ? 180.0f : 0.0f;
         coreOrbitClamp(view, &o);
-        view->orbit = o;
-        view->orbitPlaced = 1;
+        coreOrbitStep(view, &o);
         return;
     }
     ViewState *s = &view->state;

@@ -124,6 +124,8 @@ bool coreTurn(ViewCore *view, int axis, double degrees);
 bool coreScaleTo(ViewCore *view, double scale);
 // Pixels of vertical Ctrl drag as a scale factor (logical pixels).
 float coreZoomFactor(double pixels);
+// Sets the model's pan, refused when a pivot would leave the float range.
+bool corePanTo(ViewCore *view, float x, float y);
 // Pixels to view-volume units with a width and a projection's x scale.
 bool corePanWith(ViewCore *view, double dx, double dy, int width, float m0);
 // Whether a pointer position (y downwards) lies in the viewport.
@@ -162,8 +164,12 @@ void coreOrbitClamp(const ViewCore *view, ViewOrbit *o);
 bool coreOrbitTurn(ViewCore *view, int axis, double degrees);
 bool coreOrbitPan(ViewCore *view, double dx, double dy);
 bool coreOrbitZoom(ViewCore *view, double factor, bool aboutPointer, double x, double y);
-// Sets the camera's goal, travelling there when a transition time is set.
-void coreOrbitGo(ViewCore *view, const ViewOrbit *goal);
+// Whether a camera's eye and view matrix stay within the float range.
+bool coreOrbitUsable(const ViewOrbit *o);
+// Sets the camera's goal, travelling there when a transition time is set
+// (Go) or at once (Step); false, changing nothing, for an unusable camera.
+bool coreOrbitGo(ViewCore *view, const ViewOrbit *goal);
+bool coreOrbitStep(ViewCore *view, const ViewOrbit *goal);
 
 // ---- projection ----
 // The projection a picture uses, for the shown state or for a camera.
@@ -217,6 +223,9 @@ bool corePointerEye(const ViewCore *view, const float proj[16], double x, double
 
 // The model's 3 x 3 part: Rx Ry Rz S Rx Ry Rz of a pose, column-major.
 void coreModelTurns(const ViewPose *pose, double r[9]);
+// Whether the model-view's translation, pan + p - L p with a pivot p, stays
+// within the float range (always, with no pivot).
+bool corePivotFits(const ViewCore *view);
 
 // ---- the pose texts ----
 // A text's version word, its field names in order and its length limit.

@@ -96,8 +96,7 @@ static bool fitOrbit(ViewCore *view, const Shape *s)
     for (int i = 0; i < 3; i++)
         if (!coreFits(s->centre[i], &o.target[i])) return false;
     coreOrbitClamp(view, &o);
-    coreOrbitGo(view, &o);
-    return true;
+    return coreOrbitGo(view, &o);
 }
 
 // The model: the part of the pan's plane (eye z = 0) the viewport shows.
@@ -170,12 +169,11 @@ static bool fitModel(ViewCore *view, const Shape *s)
         for (int c = 0; c < 3; c++)
             shown[a] += r[c * 3 + a] * st->scale * (s->centre[c] - view->pivot[c]);
     float x, y;
-    if (!coreFits(middle[0] - view->pivot[0] - shown[0], &x) || !coreFits(middle[1] - view->pivot[1] - shown[1], &y)) {
+    if (!coreFits(middle[0] - view->pivot[0] - shown[0], &x) || !coreFits(middle[1] - view->pivot[1] - shown[1], &y) ||
+        !corePanTo(view, x, y)) {
         *st = before;
         return false;
     }
-    st->panX = x;
-    st->panY = y;
     return true;
 }
 

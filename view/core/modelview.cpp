@@ -72,6 +72,24 @@ static void modelMatrix(const ViewPose *s, const float pivot[3], float m[16])
     }
 }
 
+bool corePivotFits(const ViewCore *view)
+{
+    const float *p = view->pivot;
+    if (p[0] == 0.0f && p[1] == 0.0f && p[2] == 0.0f) return true;
+    const ViewPose pose = corePose(view);
+    double r[9];
+    coreModelTurns(&pose, r);
+    const double pan[3] = {pose.panX, pose.panY, 0.0};
+    for (int row = 0; row < 3; row++) {
+        double t = pan[row] + p[row];
+        for (int c = 0; c < 3; c++)
+            t -= r[c * 3 + row] * p[c];
+        float f;
+        if (!coreFits(t, &f)) return false;
+    }
+    return true;
+}
+
 void viewCoreModelview(const ViewCore *view, float m[16])
 {
     if (!view || !m) return;
@@ -87,9 +105,15 @@ void viewCoreModelview(const ViewCore *view, float m[16])
 int viewCoreSetPivot(ViewCore *view, const float p[3])
 {
     if (!view || !p || !coreFinite3(p)) return 0;
-    for (int i = 0; i < 3; i++)
+    float before[3];
+    for (int i = 0; i < 3; i++) {
+        before[i] = view->pivot[i];
         view->pivot[i] = p[i];
-    return 1;
+    }
+    if (corePivotFits(view)) return 1;
+    for (int i = 0; i < 3; i++)
+        view->pivot[i] = before[i];
+    return 0;
 }
 
 int viewCoreGetPivot(const ViewCore *view, float p[3])

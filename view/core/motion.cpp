@@ -1,8 +1,8 @@
 // Smooth motion: the goal is what input and actions set; the shown model or
 // camera chases it (smoothing) or eases to it (transitions), one tick at a
 // time, and snaps to it exactly once what is left is negligible.
-#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "core_view.h"
@@ -40,16 +40,28 @@ int viewCoreMoving(const ViewCore *view)
            memcmp(&view->orbit, &view->shownOrbit, sizeof view->orbit) != 0;
 }
 
+// The float next to from on the way to to: a chase whose step rounds away
+// to nothing still moves, so it always ends.
+static float nextFloat(float from, float to)
+{
+    if (from == 0.0f) return to;
+    uint32_t bits;
+    memcpy(&bits, &from, sizeof bits);
+    const bool away = (to > from) == (from > 0.0f); // away from zero
+    bits = away ? bits + 1 : bits - 1;
+    memcpy(&from, &bits, sizeof from);
+    return from;
+}
+
 // One value toward its goal: keep is the part of the difference left.
-// Negligible, a float step or two away, or not finite: the goal itself.
+// Negligible or not finite: the goal itself.
 static float toward(float shown, float goal, double keep, double negligible)
 {
     if (shown == goal) return goal;
-    const double left = static_cast<double>(shown) - goal;
-    const double next = goal + left * keep;
+    const double next = goal + (static_cast<double>(shown) - goal) * keep;
     if (!std::isfinite(next) || std::fabs(next - goal) < negligible) return goal;
-    if (std::fabs(left) <= 2.0 * FLT_EPSILON * std::fabs(static_cast<double>(shown))) return goal;
-    return static_cast<float>(next);
+    const float f = static_cast<float>(next);
+    return f == shown ? nextFloat(shown, goal) : f;
 }
 
 // The same for a scale or a distance, in ratio.
@@ -58,7 +70,8 @@ static float towardRatio(float shown, float goal, double keep)
     if (shown == goal) return goal;
     const double next = goal * std::pow(static_cast<double>(shown) / goal, keep);
     if (!std::isfinite(next) || !(next > 0.0) || std::fabs(next / goal - 1.0) < NEGLIGIBLE_PART) return goal;
-    return static_cast<float>(next);
+    const float f = static_cast<float>(next);
+    return f == shown ? nextFloat(shown, goal) : f;
 }
 
 static double boxSpan(const ViewCore *view)

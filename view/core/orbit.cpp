@@ -1,4 +1,5 @@
 // The orbit camera: placing it, reading it back, its target and its limits.
+#include <cfloat>
 #include <cmath>
 
 #include "core_view.h"
@@ -31,20 +32,41 @@ void coreOrbitFromBox(ViewCore *view)
     double half = std::fabs(s->top - s->bottom) / 2;
     if (half == 0.0) half = 1.0;
     const double a = DEFAULT_FOVY * PI / 360.0;
-    o.distance = static_cast<float>(half * std::cos(a) / std::sin(a));
+    const double distance = half * std::cos(a) / std::sin(a);
+    o.distance = distance < FLT_MAX ? static_cast<float>(distance) : FLT_MAX;
     o.up[1] = 1.0f;
     o.scale = view->orbit.scale > 0.0f ? view->orbit.scale : 1.0f;
     coreOrbitClamp(view, &o);
+    if (!coreOrbitUsable(&o) && view->orbit.distance > 0.0f) return; // a box too far out: the last camera stays
     view->orbit = o;
     view->shownOrbit = o;
     view->startOrbit = o;
 }
 
-void coreOrbitGo(ViewCore *view, const ViewOrbit *goal)
+bool coreOrbitStep(ViewCore *view, const ViewOrbit *goal)
 {
-    coreBeginTransition(view);
+    if (!coreOrbitUsable(goal)) return false;
     view->orbit = *goal;
     view->orbitPlaced = 1;
+    return true;
+}
+
+bool coreOrbitGo(ViewCore *view, const ViewOrbit *goal)
+{
+    if (!coreOrbitUsable(goal)) return false;
+    coreBeginTransition(view);
+    return coreOrbitStep(view, goal);
+}
+
+// New limits apply to the camera now; refused when the camera they give
+// could not be shown.
+static bool clampNow(ViewCore *view)
+{
+    ViewOrbit o = view->orbit;
+    coreOrbitClamp(view, &o);
+    if (!coreOrbitUsable(&o)) return false;
+    view->orbit = o;
+    return true;
 }
 
 // Yaw, pitch and distance of an eye about a target in the up axis's frame
@@ -92,7 +114,7 @@ int viewCoreLookAt(ViewCore *view, const float eye[3], const float target[3], co
     if (!aim(e, target, &o)) return 0;
     o.roll = 0.0f;
     coreOrbitClamp(view, &o);
-    coreOrbitGo(view, &o);
+    if (!coreOrbitGo(view, &o)) return 0;
     view->startOrbit = o;
     return 1;
 }
@@ -124,8 +146,7 @@ int viewCoreSetTarget(ViewCore *view, const float target[3], int keepEye)
             o.target[i] = target[i];
     }
     coreOrbitClamp(view, &o);
-    coreOrbitGo(view, &o);
-    return 1;
+    return coreOrbitGo(view, &o) ? 1 : 0;
 }
 
 int viewCoreGetOrbit(const ViewCore *view, ViewOrbit *orbit)
@@ -147,17 +168,19 @@ int viewCoreSetOrbit(ViewCore *view, const ViewOrbit *orbit)
     ViewOrbit o = *orbit;
     if (!unitUp(orbit->up, o.up)) return 0;
     coreOrbitClamp(view, &o);
-    coreOrbitGo(view, &o);
-    return 1;
+    return coreOrbitGo(view, &o) ? 1 : 0;
 }
 
 int viewCoreSetPitchLimits(ViewCore *view, float minDegrees, float maxDegrees)
 {
     if (!view || !(minDegrees >= -90.0f) || !(maxDegrees <= 90.0f) || !(minDegrees <= maxDegrees)) return 0;
+    const float before[2] = {view->pitchMin, view->pitchMax};
     view->pitchMin = minDegrees;
     view->pitchMax = maxDegrees;
-    coreOrbitClamp(view, &view->orbit);
-    return 1;
+    if (clampNow(view)) return 1;
+    view->pitchMin = before[0];
+    view->pitchMax = before[1];
+    return 0;
 }
 
 int viewCoreGetPitchLimits(const ViewCore *view, float *minDegrees, float *maxDegrees)
@@ -171,10 +194,13 @@ int viewCoreGetPitchLimits(const ViewCore *view, float *minDegrees, float *maxDe
 int viewCoreSetDistanceLimits(ViewCore *view, float min, float max)
 {
     if (!view || !std::isnormal(min) || !(min > 0.0f) || !(min <= max)) return 0;
+    const float before[2] = {view->distanceMin, view->distanceMax};
     view->distanceMin = min;
     view->distanceMax = max;
-    coreOrbitClamp(view, &view->orbit);
-    return 1;
+    if (clampNow(view)) return 1;
+    view->distanceMin = before[0];
+    view->distanceMax = before[1];
+    return 0;
 }
 
 int viewCoreGetDistanceLimits(const ViewCore *view, float *min, float *max)

@@ -55,6 +55,24 @@ void coreOrbitEye(const ViewOrbit *o, double eye[3])
         eye[i] = o->target[i] + static_cast<double>(o->distance) * r[6 + i];
 }
 
+// Eye and view matrix both within the float range, so the camera can be
+// read back and drawn with.
+bool coreOrbitUsable(const ViewOrbit *o)
+{
+    if (!std::isnormal(o->distance) || !(o->distance > 0.0f)) return false;
+    double r[9];
+    coreOrbitBasis(o, r);
+    float f;
+    for (int row = 0; row < 3; row++) {
+        double t = row == 2 ? -static_cast<double>(o->distance) : 0.0;
+        for (int c = 0; c < 3; c++)
+            t -= r[row * 3 + c] * o->target[c];
+        if (!coreFits(t, &f) || !coreFits(o->target[row] + static_cast<double>(o->distance) * r[6 + row], &f))
+            return false;
+    }
+    return true;
+}
+
 // The view matrix: R (p - target) - (0, 0, distance).
 void coreOrbitModelview(const ViewOrbit *o, float m[16])
 {

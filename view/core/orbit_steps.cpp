@@ -25,9 +25,7 @@ bool coreOrbitTurn(ViewCore *view, int axis, double degrees)
     }
     if (!coreFits(static_cast<double>(*angle) + sign * degrees, angle)) return false;
     coreOrbitClamp(view, &o);
-    view->orbit = o;
-    view->orbitPlaced = 1;
-    return true;
+    return coreOrbitStep(view, &o);
 }
 
 // Eye and target move together, across the view, so the point of the
@@ -38,13 +36,10 @@ bool coreOrbitPan(ViewCore *view, double dx, double dy)
     if (!(u != 0.0) || !std::isfinite(u)) return false;
     double r[9];
     coreOrbitBasis(&view->orbit, r);
-    float next[3];
+    ViewOrbit o = view->orbit;
     for (int i = 0; i < 3; i++)
-        if (!coreFits(view->orbit.target[i] - dx * u * r[i] + dy * u * r[3 + i], &next[i])) return false;
-    for (int i = 0; i < 3; i++)
-        view->orbit.target[i] = next[i];
-    view->orbitPlaced = 1;
-    return true;
+        if (!coreFits(o.target[i] - dx * u * r[i] + dy * u * r[3 + i], &o.target[i])) return false;
+    return coreOrbitStep(view, &o);
 }
 
 // The world point on the target's plane under the pointer.
@@ -89,7 +84,5 @@ bool coreOrbitZoom(ViewCore *view, double factor, bool aboutPointer, double x, d
         for (int i = 0; i < 3; i++)
             o.target[i] = next[i];
     }
-    view->orbit = o;
-    view->orbitPlaced = 1;
-    return true;
+    return coreOrbitStep(view, &o);
 }

@@ -39,8 +39,8 @@ int viewCoreGetPose(const ViewCore *view, ViewPose *pose)
 int viewCoreSetPose(ViewCore *view, const ViewPose *pose)
 {
     if (!view || !pose || !usable(pose)) return 0;
-    coreBeginTransition(view);
     ViewState *s = &view->state;
+    const ViewState before = *s;
     s->rotX = pose->rotX;
     s->rotY = pose->rotY;
     s->rotZ = pose->rotZ;
@@ -51,6 +51,14 @@ int viewCoreSetPose(ViewCore *view, const ViewPose *pose)
     s->panY = pose->panY;
     s->scale = pose->scale;
     coreScaleTo(view, pose->scale); // within the zoom limits
+    if (!corePivotFits(view)) {
+        *s = before;
+        return 0;
+    }
+    const ViewState goal = *s;
+    *s = before;
+    coreBeginTransition(view); // from the pose shown before
+    *s = goal;
     return 1;
 }
 
@@ -69,8 +77,7 @@ int viewCoreReset(ViewCore *view)
     if (view->control == VIEW_CONTROL_ORBIT) {
         ViewOrbit o = view->startOrbit;
         coreOrbitClamp(view, &o);
-        coreOrbitGo(view, &o);
-        return 1;
+        return coreOrbitGo(view, &o) ? 1 : 0;
     }
     return viewCoreSetPose(view, &view->startPose);
 }

@@ -111,7 +111,7 @@ int viewCoreSetZoomLimits(ViewCore *view, float min, float max)
     view->zoomMin = min;
     view->zoomMax = max;
     coreScaleTo(view, view->state.scale); // clamps the scale now
-    coreOrbitClamp(view, &view->orbit);
+    coreOrbitClamp(view, &view->orbit);   // the camera's box scale: no bearing on its eye
     return 1;
 }
 
