@@ -159,10 +159,10 @@ std::vector<BadCase> badCases()
         add("orbit_null", [](ViewCore *v) { return viewCoreSetOrbit(v, nullptr); });
     }
 
-    const float PERSPECTIVES[][3] = {{-10, 0.1f, 100},  {180, 0.1f, 100}, {200, 0.1f, 100}, {NaN, 0.1f, 100},
-                                     {INF, 0.1f, 100},  {45, 0, 100},     {45, -1, 100},    {45, 10, 10},
-                                     {45, 10, 5},       {45, NaN, 100},   {45, 0.1f, INF},  {45, 0.1f, NaN},
-                                     {-0.0f, 0.1f, 100}};
+    const float PERSPECTIVES[][3] = {
+        {-10, 0.1f, 100}, {180, 0.1f, 100}, {200, 0.1f, 100},   {NaN, 0.1f, 100},   {INF, 0.1f, 100},
+        {45, 0, 100},     {45, -1, 100},    {45, 10, 10},       {45, 10, 5},        {45, NaN, 100},
+        {45, 0.1f, INF},  {45, 0.1f, NaN},  {-0.0f, 0.1f, 100}, {1e-40f, 0.1f, 100}};
     int i = 0;
     for (const auto &p : PERSPECTIVES) {
         const float fovy = p[0], n = p[1], f = p[2];
