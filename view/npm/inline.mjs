@@ -9,6 +9,10 @@ import { readFileSync, writeFileSync, renameSync } from 'node:fs';
 const [input, output] = process.argv.slice(2);
 const bytes = readFileSync(input);
 if (!WebAssembly.validate(bytes)) throw new Error(`${input} is not WebAssembly`);
+// Its only imports are Math's (host_math.c): any other is a function the
+// link left undefined, which would fail only when a page loads it.
+const strays = WebAssembly.Module.imports(new WebAssembly.Module(bytes)).filter((i) => i.module !== 'Math');
+if (strays.length) throw new Error(`${input} imports what nothing defines: ${strays.map((i) => `${i.module}.${i.name}`).join(', ')}`);
 // Renamed into place: a reader never sees half a module.
 writeFileSync(`${output}.tmp`, `// Generated from viewkit.wasm (${bytes.length} bytes) by inline.mjs.\nexport default '${bytes.toString('hex')}';\n`);
 renameSync(`${output}.tmp`, output);
