@@ -66,8 +66,10 @@
  *     saw it and, when that is SDL's only window and
  *     SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE is not "0" (SDL's default), an
  *     SDL_QUIT after it, as SDL itself adds for the close button; then it
- *     clears the view's quit request (viewCoreClearQuit).  With two windows
- *     it closes only its own.  The Escape key event itself is taken
+ *     clears the view's quit request (viewCoreClearQuit).  (SDL2 lists its
+ *     windows to no one: "only window" means no other window found among
+ *     the ids SDL numbers its windows with, up to past the highest shown
+ *     so far.)  With two windows it closes only its own.  The Escape key event itself is taken
  *     (viewSdl2HandleEvent returns 1): skip it, and the close event and
  *     SDL_QUIT, which are not taken, come through the loop next.  A program
  *     that keeps Escape for itself turns VIEW_BIND_ESCAPE off: the key is
