@@ -90,10 +90,12 @@ void corePreset(ViewCore *view, int key)
         return;
     }
     ViewState *s = &view->state;
+    const ViewState before = *s;
     s->keyRotX = key == VIEW_KEY_DOWN ? 180.0f : 0.0f;
     s->keyRotY = key == VIEW_KEY_RIGHT ? 180.0f : 0.0f;
     s->keyRotZ = key == VIEW_KEY_PAGE_UP ? 180.0f : 0.0f;
     s->rotX = 0.0f;
     s->rotY = 0.0f;
     s->rotZ = 0.0f;
+    if (!corePivotFits(view)) *s = before; // a far pivot would leave the float range
 }
