@@ -170,12 +170,13 @@ for (const density of [1, 2]) {
 
     test('a page scrolled in the middle of a drag: the pointer on the same canvas point turns nothing', async () => {
       await kit('make()');
-      await page.evaluate(`(() => {
+      await page.evaluate(`(async () => {
         const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
         const send = (type, x, y, buttons) => c.dispatchEvent(new PointerEvent(type, { pointerId: 1, pointerType: 'mouse', isPrimary: true,
           button: type === 'pointermove' ? -1 : 0, buttons, clientX: x, clientY: y, bubbles: true, cancelable: true }));
         send('pointerdown', r.x + 150, r.y + 100, 1);
         scrollBy(0, 40);
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))); // the page's scroll event
         send('pointermove', r.x + 150, r.y + 60, 1);
         send('pointerup', r.x + 150, r.y + 60, 0);
         scrollTo(0, 0);

@@ -45,6 +45,30 @@ export async function createView(canvas, options = {}) {
   const raw = {};
   for (const [name, d] of Object.entries(Object.getOwnPropertyDescriptors(view))) if (typeof d.value === 'function') raw[name] = d.value;
 
+  // ---- where the canvas is
+  // Pointer positions are CSS pixels from the viewport's corner, the core
+  // wants drawing-buffer pixels from the canvas's.  The canvas's place is
+  // read at each press, and again at the first event after anything
+  // scrolled (the page, or a box the canvas is in) or the layout changed
+  // size: a drag goes on from where the canvas is now.  Read at every move
+  // it would cost a layout query each, dearer than all the rest of the
+  // event.
+  let left = 0, top = 0, placed = false;
+  const place = () => {
+    if (placed) return;
+    const r = canvas.getBoundingClientRect();
+    left = r.left + canvas.clientLeft;
+    top = r.top + canvas.clientTop;
+    placed = true;
+  };
+  const moved = () => {
+    placed = false;
+  };
+  const page = canvas.ownerDocument, win = page.defaultView ?? globalThis;
+  const SCROLL = { capture: true, passive: true }; // scroll events do not bubble: any scroller's, caught on the way down
+  page.addEventListener('scroll', moved, SCROLL);
+  win.addEventListener('resize', moved);
+
   // ---- size and density
   // The canvas's CSS size, from the resize observer; the density the core
   // gets is drawing-buffer pixels per CSS pixel.
@@ -85,6 +109,7 @@ export async function createView(canvas, options = {}) {
     cssWidth = entry.contentRect.width;
     cssHeight = entry.contentRect.height;
     lastDevice = entry.devicePixelContentBoxSize?.[0] ?? null;
+    placed = false; // the layout changed
     measured();
     schedule();
   });
@@ -125,7 +150,9 @@ export async function createView(canvas, options = {}) {
   // at rest.  Nothing runs at rest.
   let frame = 0, timer = 0, attached = true;
   function schedule() {
-    if (!attached) return;
+    // A frame on its way asks again after its tick: nothing to do per event
+    // while the view glides.
+    if (frame || !attached) return;
     const wait = raw.nextTickMs(performance.now());
     clearTimeout(timer);
     timer = 0;
@@ -139,21 +166,13 @@ export async function createView(canvas, options = {}) {
   }
 
   // ---- input
-  // Pointer positions are CSS pixels from the viewport's corner, the core
-  // wants drawing-buffer pixels from the canvas's.  The canvas's place is
-  // read at every event taken: the page may scroll, or move it, mid-drag.
-  let left = 0, top = 0;
-  const place = () => {
-    const r = canvas.getBoundingClientRect();
-    left = r.left + canvas.clientLeft;
-    top = r.top + canvas.clientTop;
-  };
   const toBufferX = (v) => (v * canvas.width) / (cssWidth || canvas.width || 1);
   const toBufferY = (v) => (v * canvas.height) / (cssHeight || canvas.height || 1);
   const x = (e) => toBufferX(e.clientX - left);
   const y = (e) => toBufferY(e.clientY - top);
 
   function onDown(e) {
+    placed = false;
     place();
     if (e.pointerType !== 'mouse') {
       if (touchOn && raw.touch(e.pointerId, 'down', x(e), y(e), performance.now())) capture(canvas, e);
@@ -267,6 +286,8 @@ export async function createView(canvas, options = {}) {
     if (!attached) return;
     attached = false;
     for (const [type, listener] of listeners) canvas.removeEventListener(type, listener);
+    page.removeEventListener('scroll', moved, SCROLL);
+    win.removeEventListener('resize', moved);
     canvas.removeEventListener('wheel', onWheel, WHEEL);
     observer.disconnect();
     sizeWatch?.disconnect();
