@@ -147,6 +147,48 @@ TEST(SmoothingRate, HalfTheWayPerHalfLife)
     viewCoreDestroy(view);
 }
 
+struct RestCase {
+    const char *name;
+    int control;
+    float halfLife;
+    double frame;
+    float degrees;
+};
+
+class SmoothingRest : public ::testing::TestWithParam<RestCase>
+{
+};
+
+// Half the way left per half-life: from any turn, after 64 half-lives what
+// is left is below 2^-64 of it, far under a float's last digit, so the view
+// has reached its goal exactly and rests, at any frame rate.
+TEST_P(SmoothingRest, ComesToRestWithinSixtyFourHalfLives)
+{
+    const RestCase &c = GetParam();
+    ViewCore *smooth = made(c.control), *sharp = made(c.control);
+    viewCoreSetSmoothing(smooth, c.halfLife);
+    for (ViewCore *v : {smooth, sharp})
+        viewCoreRotate(v, VIEW_AXIS_DRAG_Y, c.degrees);
+    const int frames = static_cast<int>(64 * c.halfLife / c.frame) + 2;
+    double now = 0;
+    for (int i = 0; i < frames && viewCoreMoving(smooth); i++)
+        viewCoreTick(smooth, now += c.frame);
+    EXPECT_EQ(viewCoreMoving(smooth), 0) << "after " << frames << " frames";
+    EXPECT_TRUE(shown(sharp) == shown(smooth));
+    viewCoreDestroy(smooth);
+    viewCoreDestroy(sharp);
+}
+
+const RestCase RESTS[] = {
+    {"model_1000ms_60fps", VIEW_CONTROL_MODEL, 1000, FRAME, 60},
+    {"model_250ms_60fps_far", VIEW_CONTROL_MODEL, 250, FRAME, 290},
+    {"model_80ms_60fps_turns", VIEW_CONTROL_MODEL, 80, FRAME, 3000},
+    {"orbit_1000ms_60fps", VIEW_CONTROL_ORBIT, 1000, FRAME, 60},
+    {"orbit_1000ms_10fps_far", VIEW_CONTROL_ORBIT, 1000, 100, 290},
+    {"orbit_80ms_60fps_turns", VIEW_CONTROL_ORBIT, 80, FRAME, 3000},
+};
+INSTANTIATE_TEST_SUITE_P(Core, SmoothingRest, ::testing::ValuesIn(RESTS), CaseName());
+
 struct TransitionCase {
     const char *name;
     int control;
