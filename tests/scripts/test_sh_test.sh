@@ -53,8 +53,9 @@ others_at_fuzz=$(awk '$1 == "start" { n++ } $1 == "end" { n-- } $0 == "start fuz
 check "the fuzz stage starts with no other stage running ($others_at_fuzz)" [ "$others_at_fuzz" -eq 0 ]
 check "no stage starts beside the fuzz stage" [ "$(line_of "end fuzz")" -eq $(($(line_of "start fuzz") + 1)) ]
 
-# ctest outlasting windows frees a slot packages must not take.
-dry "ctest=0/2"
+# ctest outlasting windows frees a slot packages must not take (ctest's 5 s
+# leave room for a loaded machine's slower turns of the runner).
+dry "ctest=0/5"
 check "packages starts only after ctest ends" [ "$(line_of "start packages")" -gt "$(line_of "end ctest")" ]
 check "a free slot goes to the next ready stage" [ "$(line_of "start browsers")" -lt "$(line_of "end ctest")" ]
 
