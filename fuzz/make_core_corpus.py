@@ -49,6 +49,25 @@ VIEWPORT_VALUES = [0, 0, 1, 150, 300, 320, 640, -1, INT_MAX]
 GROUPS = [63, 0, 1, 2, 4, 8, 16, 32, 62, 31, 64, -1]
 LIMITS = [0.5, 1, 2, 1e-30, 1e30, "min", F32_MAX, "inf", 0, -1, "nan"]
 
+# The 1.3 functions: operation bytes of 128 and more, kinds by share of 32.
+(CONTROL, LOOK_AT, TARGET, ORBIT, PERSPECTIVE, PITCH_LIMITS, DISTANCE_LIMITS, ZOOM_TO_POINTER, FIT_SPHERE, FIT_BOX,
+ SCHEME, BIND_DRAG, BIND_KEY, SMOOTHING, TRANSITION, PIVOT, PICK, SETTLE, TICK) = (
+    0, 2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23)
+CONTROLS = [0, 1, 1, -1, 2]
+COORDS = [0, 1, -1, 2.5, -4, 10, 0.1, 1e-3, 1e6, -1e30, 3e38, "min", 1e-40, "inf", "nan"]
+FOVS = [45, 0, 30, 90, 1e-3, 179.9, 180, -10, 1e-40, "inf", "nan"]
+DEPTHS = [0.1, 100, 1, 1e-6, 1e6, 0, -1, 1e38, "inf", "nan"]
+PITCHES = [-89.9, 89.9, 0, -30, 60, -90, 90, -91, 1e30, "nan"]
+DISTANCES = [0.5, 2, 50, 1e-30, "min", 1e30, "inf", 0, -1, 1e-40, "nan"]
+RADII = [1, 0.01, 1000, 1e-30, 1e30, F32_MAX, 0, -1, "inf", "nan"]
+HALF_LIVES = [0, 16, 80, 250, 1000, 1e-3, -1, "inf", "nan"]
+TRANSITION_TIMES = [0, 100, 240, 2000, 1e-3, -1, "inf", "nan"]
+TICK_STEPS = ["frame", 0, 5, 16, 33, 100, 250, 1000, -50]
+DRAG_ACTIONS = [-1, 0, 1, 2, 3, 4, 5, 10, -2, 6]
+KEY_ACTIONS = [-1, 0, 10, 11, 12, 13, 14, 15, 4, 16]
+BIND_KEYS = ["x", "a", "q", "r", 100, 101, 105, 300, 0, -1]
+SWITCHES = [0, 1, 1, 2, -1]
+
 LEFT, MIDDLE, WHEEL_UP = 0, 1, 3
 PRESS, RELEASE = 1, 0
 
@@ -134,6 +153,45 @@ def viewport(view, x, y, w, h):
     return head12(VIEWPORT, view) + b"".join(pick(VIEWPORT_VALUES, v) for v in (x, y, w, h))
 
 
+def head13(kind, view):
+    return bytes([128 | kind << 1 | view, 0])
+
+
+def plain_point(dx, dy, dz):
+    """A point the fuzzer builds from its plain base: below 192, then three offsets."""
+    return bytes([0, dx, dy, dz])
+
+
+def any_point(x, y, z):
+    return bytes([255]) + index(COORDS, x) + index(COORDS, y) + index(COORDS, z)
+
+
+def control(view, c):
+    return head13(CONTROL, view) + bytes([CONTROLS.index(c)])
+
+
+def perspective(view, fovy, near, far):
+    return head13(PERSPECTIVE, view) + index(FOVS, fovy) + index(DEPTHS, near) + index(DEPTHS, far)
+
+
+def look_at(view, eye, target, up=None):
+    """eye and target as plain_point offsets; up None (y), "z", or three COORDS."""
+    tail = bytes([0]) if up is None else bytes([64]) if up == "z" else bytes([128]) + b"".join(index(COORDS, v) for v in up)
+    return head13(LOOK_AT, view) + plain_point(*eye) + plain_point(*target) + tail
+
+
+def tick(view, step="frame"):
+    return head13(TICK, view) + index(TICK_STEPS, step)
+
+
+def pick_at(view, x, y, point):
+    return head13(PICK, view) + coordinate(x) + b"\0" + coordinate(y) + b"\0" + b"".join(index(COORDS, v) for v in point)
+
+
+def any_button(view, b, action, x, y, mods=0):
+    return head(BUTTON, view, mods) + pick(BUTTONS, b) + pick(ACTIONS, action) + coordinate(x) + coordinate(y)
+
+
 SEEDS = {
     # Ctrl drags up in 2000-pixel steps: each divides the scale by about
     # 10^3.44, so the 12th would land in the subnormal range; then steps to
@@ -213,6 +271,53 @@ SEEDS = {
     + resize(1, 640, 480) + viewport(1, 0, 0, 320, 480) + drag(1, ALT, 100, 100, 500, 100)
     + drag(1, SHIFT, 400, 100, 300, 300) + viewport(1, 0, 0, 0, 0) + viewport(1, -1, 0, 0, 1)
     + head12(TAKE_CHANGED, 1),
+    # The orbit camera in a perspective: placed, turned, panned, dollied by
+    # Ctrl and the wheel (toward the pointer too), framed, picked, limited;
+    # then the same in the box.
+    "orbit_camera": control(0, 1) + perspective(0, 45, 0.1, 100) + look_at(0, (2, 3, 1), (3, 4, 2))
+    + drag(0, SHIFT, 100, 100, 180, 60) + drag(0, ALT, 300, 200, 420, 260) + drag(0, CTRL, 300, 200, 300, 330)
+    + head12(WHEEL_ZOOM, 0) + index(FACTORS, 2) + head12(WHEEL, 0) + index(PIXELS, 1) + coordinate(100) + coordinate(80)
+    + head13(ZOOM_TO_POINTER, 0) + bytes([1]) + head12(WHEEL, 0) + index(PIXELS, -1) + coordinate(500)
+    + coordinate(400) + head13(FIT_SPHERE, 0) + plain_point(1, 1, 1) + index(RADII, 1)
+    + head13(FIT_BOX, 0) + plain_point(0, 0, 0) + plain_point(1, 2, 3) + pick_at(0, 320, 240, (1, -1, 0))
+    + head13(DISTANCE_LIMITS, 0) + index(DISTANCES, 0.5) + index(DISTANCES, 50)
+    + head13(PITCH_LIMITS, 0) + index(PITCHES, -30) + index(PITCHES, 60) + drag(0, SHIFT, 100, 100, 100, 600)
+    + zoom(0, 1e30) + zoom(0, 1e-30) + perspective(0, 0, 0.1, 100) + drag(0, ALT, 10, 10, 200, 100)
+    + head12(WHEEL, 0) + index(PIXELS, 60) + coordinate(10) + coordinate(10) + control(0, 0),
+    # Smoothing and transitions with ticks, and ticks until rest; a second
+    # view moved meanwhile.
+    "orbit_motion": control(1, 1) + perspective(1, 30, 1, 1e6) + head13(SMOOTHING, 1) + index(HALF_LIVES, 80)
+    + drag(1, SHIFT, 50, 50, 250, 90) + tick(1) + tick(1, 100) + tick(1, 1000) + drag(0, SHIFT, 5, 5, 60, 60)
+    + head13(SETTLE, 1) + head13(TRANSITION, 1) + index(TRANSITION_TIMES, 240) + look_at(1, (7, 0, 7), (0, 7, 0))
+    + b"".join(tick(1) for _ in range(8)) + head13(TARGET, 1) + plain_point(2, 2, 2) + bytes([SWITCHES.index(1)])
+    + tick(1, 16) + head13(SMOOTHING, 1) + index(HALF_LIVES, 1000) + rotate(1, 4, 90) + head13(SETTLE, 1)
+    + key(1, 102, CTRL) + tick(1) + head12(RESET, 1) + head13(SETTLE, 1),
+    # The plain scheme's drags with every button, a drag and keys moved.
+    "plain_scheme": head13(SCHEME, 0) + bytes([SWITCHES.index(1)]) + drag(0, 0, 100, 100, 160, 130)
+    + any_button(0, 2, PRESS, 100, 100) + motion(0, 150, 170) + any_button(0, 2, RELEASE, 150, 170)
+    + any_button(0, MIDDLE, PRESS, 100, 100) + motion(0, 100, 170) + any_button(0, MIDDLE, RELEASE, 100, 170)
+    + head13(BIND_DRAG, 0) + pick(BUTTONS, 0) + bytes([0]) + index(DRAG_ACTIONS, 4) + drag(0, 0, 10, 10, 90, 50)
+    + head13(BIND_KEY, 0) + bytes([1]) + index(BIND_KEYS, "a") + bytes([0]) + index(KEY_ACTIONS, 11) + bytes([0])
+    + char(0, "a") + head13(BIND_KEY, 0) + bytes([0]) + index(BIND_KEYS, 100) + bytes([0]) + index(KEY_ACTIONS, 13)
+    + bytes([3]) + key(0, 100),
+    # The model control with a pivot, in a perspective, turned, framed and
+    # picked; a z-up camera kept for later.
+    "model_pivot": head13(PIVOT, 1) + index(COORDS, 1) + index(COORDS, 2.5) + index(COORDS, -1)
+    + perspective(1, 45, 0.1, 100) + resize(1, 640, 480) + drag(1, SHIFT, 100, 100, 200, 150)
+    + head13(FIT_SPHERE, 1) + plain_point(0, 0, 0) + index(RADII, 1) + pick_at(1, 10, 470, (0, 0, 0))
+    + look_at(1, (1, 1, 1), (0, 0, 0), "z") + control(1, 1) + drag(1, SHIFT, 100, 100, 200, 150),
+    # Limits at their ends: the smallest distance and a dolly to it, the
+    # poles, an orbit put back field by field.
+    "orbit_limits_ends": control(0, 1) + perspective(0, 179.9, 1e-6, 1e38) + head13(DISTANCE_LIMITS, 0)
+    + index(DISTANCES, "min") + index(DISTANCES, "inf") + zoom(0, 1e30) + zoom(0, 1e30) + zoom(0, 1e-30)
+    + head13(PITCH_LIMITS, 0) + index(PITCHES, -90) + index(PITCHES, 90) + drag(0, SHIFT, 0, 0, 0, 639)
+    + head13(ORBIT, 0) + bytes([2, 3, COORDS.index(1e-40), 5, PITCHES.index(90), 1, COORDS.index(3e38)])
+    + head13(DISTANCE_LIMITS, 0) + index(DISTANCES, 0) + index(DISTANCES, 2) + zoom(0, 1e30)
+    # Each pair of limits at its narrowest, min equal to max, then turns
+    # and zooms against them.
+    + head13(PITCH_LIMITS, 1) + index(PITCHES, 60) + index(PITCHES, 60) + drag(1, SHIFT, 0, 0, 0, -300)
+    + head13(DISTANCE_LIMITS, 1) + index(DISTANCES, 2) + index(DISTANCES, 2) + zoom(1, 10)
+    + head12(ZOOM_LIMITS, 1) + index(LIMITS, 2) + index(LIMITS, 2) + zoom(1, 0.5),
 }
 
 
