@@ -24,8 +24,8 @@ int viewOrbitFormat(const ViewOrbit *orbit, char *text, int size)
     return coreFormatFields(&POSE2, v, text, size);
 }
 
-// A text viewCoreSetOrbit would refuse is out of range: a distance or scale
-// not positive and normal, an up axis of no length.
+// A text no camera could have written is out of range: a distance or scale
+// not positive and normal, an up axis of no length, a pitch past a pole.
 int viewOrbitParse(const char *text, ViewOrbit *orbit)
 {
     if (!text || !orbit) return VIEW_POSE_ERROR_NULL;
@@ -35,6 +35,7 @@ int viewOrbitParse(const char *text, ViewOrbit *orbit)
     if (!std::isnormal(v[3]) || !(v[3] > 0.0f) || !std::isnormal(v[10]) || !(v[10] > 0.0f))
         return VIEW_POSE_ERROR_RANGE;
     if (v[7] == 0.0f && v[8] == 0.0f && v[9] == 0.0f) return VIEW_POSE_ERROR_RANGE;
+    if (!(std::fabs(v[5]) <= 90.0f)) return VIEW_POSE_ERROR_RANGE;
     ViewOrbit o;
     for (int i = 0; i < 3; i++) {
         o.target[i] = v[i];

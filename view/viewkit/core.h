@@ -533,7 +533,9 @@ VIEWKIT_API int viewCoreGetOrbit(const ViewCore *view, ViewOrbit *orbit);
  * normal, an up of zero length.  The distance, scale and pitch are brought
  * within their limits.  Travels with a transition time set. */
 VIEWKIT_API int viewCoreSetOrbit(ViewCore *view, const ViewOrbit *orbit);
-/* The orbit as text, as viewPoseFormat does the pose:
+/* The orbit as text, as viewPoseFormat does the pose (viewOrbitParse: out
+ * of range also a distance or scale not positive and normal, an up of no
+ * length and a pitch past +-90):
  *     pose2 tx=4 ty=1 tz=-3 d=9.5 yaw=30 pitch=20 roll=0 ux=0 uy=1 uz=0 s=1
  * viewOrbitParse returns viewPoseParse's codes (VIEW_POSE_ERROR_VERSION for
  * a pose1 text, as viewPoseParse gives it for a pose2 text). */
