@@ -1,5 +1,7 @@
 // The core's cost per event, per action (turn, pan, zoom, wheel, touch,
-// pose put back, pose text written and read) and per matrix request,
+// pose put back, pose text written and read), per 1.3 operation (an orbit
+// drag event, a zoom toward the pointer, a tick while moving, a fit, a ray
+// and a projection) and per matrix request,
 // beside what the GLUT kit's frame costs in GL: glPushMatrix, viewApplyMouseTransform,
 // viewApplyKeyRotations, glPopMatrix.  Built twice: core_bench_mesa runs the
 // kit's GL calls in a real Mesa context (a freeglut window, on Xvfb under
@@ -246,6 +248,110 @@ void coreMatrix(benchmark::State &state, void (*request)(const ViewCore *, float
 }
 BENCHMARK_CAPTURE(coreMatrix, modelview, viewCoreModelview);
 BENCHMARK_CAPTURE(coreMatrix, projection, viewCoreProjection);
+
+// Since 1.3, beside today's drag event (coreMotion/rotate_shift above): an
+// orbit camera in a perspective, placed at a point that is not the origin.
+ViewCore *orbitView(void)
+{
+    ViewCore *view = sizedView();
+    viewCoreSetControl(view, VIEW_CONTROL_ORBIT);
+    viewCoreSetPerspective(view, 45, 0.1f, 100);
+    const float eye[3] = {4, 4, 6}, target[3] = {4, 1, -3};
+    viewCoreLookAt(view, eye, target, nullptr);
+    return view;
+}
+
+// One orbit drag event: a turn (Shift) or a pan (Alt), back and forth.
+void orbitMotion(benchmark::State &state, int mods)
+{
+    ViewCore *view = orbitView();
+    viewCoreButton(view, VIEW_BUTTON_LEFT, VIEW_PRESS, 100, 100, mods);
+    int step = 5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreMotion(view, 100 + step, 100 + step));
+        step = -step;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK_CAPTURE(orbitMotion, turn_shift, VIEW_MOD_SHIFT);
+BENCHMARK_CAPTURE(orbitMotion, pan_alt, VIEW_MOD_ALT);
+
+// A wheel notch toward the pointer, in and out, in either control.
+void zoomToPointer(benchmark::State &state, int control)
+{
+    ViewCore *view = control == VIEW_CONTROL_ORBIT ? orbitView() : sizedView();
+    viewCoreSetZoomToPointer(view, 1);
+    viewCoreSetWheelZoom(view, 2);
+    float notches = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreWheel(view, notches, 150, 120));
+        notches = -notches;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK_CAPTURE(zoomToPointer, orbit_perspective, VIEW_CONTROL_ORBIT);
+BENCHMARK_CAPTURE(zoomToPointer, model_box, VIEW_CONTROL_MODEL);
+
+// A tick while the smoothed camera chases a goal; the goal moves every
+// tick, so the motion never settles however many iterations run.
+void tickWhileMoving(benchmark::State &state)
+{
+    ViewCore *view = orbitView();
+    viewCoreSetSmoothing(view, 1e6f);
+    float degrees = 90;
+    double now = 0;
+    for (auto _ : state) {
+        viewCoreRotate(view, VIEW_AXIS_DRAG_Y, degrees);
+        benchmark::DoNotOptimize(viewCoreTick(view, now));
+        degrees = -degrees;
+        now += 1000.0 / 60;
+    }
+    state.SetLabel(viewCoreMoving(view) ? "moving" : "at rest");
+    viewCoreDestroy(view);
+}
+BENCHMARK(tickWhileMoving);
+
+void fitSphere(benchmark::State &state)
+{
+    ViewCore *view = orbitView();
+    const float centre[3] = {1, 2, 3};
+    float radius = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreFitSphere(view, centre, radius));
+        radius = radius == 2 ? 3 : 2;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(fitSphere);
+
+void ray(benchmark::State &state)
+{
+    ViewCore *view = orbitView();
+    float origin[3], dir[3];
+    float x = 100;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreRay(view, x, 200, origin, dir));
+        benchmark::ClobberMemory();
+        x = x == 100 ? 400 : 100;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(ray);
+
+void project(benchmark::State &state)
+{
+    ViewCore *view = orbitView();
+    const float points[2][3] = {{4, 1, -3}, {5, 0, -2}};
+    float xy[2];
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(viewCoreProject(view, points[i], xy));
+        benchmark::ClobberMemory();
+        i ^= 1;
+    }
+    viewCoreDestroy(view);
+}
+BENCHMARK(project);
 
 // The GLUT kit's part of a frame, on the kit's own view.
 void glutKitFrame(benchmark::State &state)
