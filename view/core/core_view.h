@@ -159,6 +159,8 @@ void coreOrbitEye(const ViewOrbit *o, double eye[3]);
 void coreOrbitModelview(const ViewOrbit *o, float m[16]);
 // The camera before any placement: down -z at the box's centre.
 void coreOrbitFromBox(ViewCore *view);
+// A pair of limits into *min and *max (either may be NULL); 1.
+int coreGetLimits(float low, float high, float *min, float *max);
 // Brings pitch, distance and scale within the limits.
 void coreOrbitClamp(const ViewCore *view, ViewOrbit *o);
 bool coreOrbitTurn(ViewCore *view, int axis, double degrees);

@@ -171,42 +171,44 @@ int viewCoreSetOrbit(ViewCore *view, const ViewOrbit *orbit)
     return coreOrbitGo(view, &o) ? 1 : 0;
 }
 
+// New limits, a pair of fields, apply to the camera now; refused (the old
+// ones kept) when the camera they give could not be shown.
+static int setLimits(ViewCore *view, float *low, float *high, float min, float max)
+{
+    const float before[2] = {*low, *high};
+    *low = min;
+    *high = max;
+    if (clampNow(view)) return 1;
+    *low = before[0];
+    *high = before[1];
+    return 0;
+}
+
+int coreGetLimits(float low, float high, float *min, float *max)
+{
+    if (min) *min = low;
+    if (max) *max = high;
+    return 1;
+}
+
 int viewCoreSetPitchLimits(ViewCore *view, float minDegrees, float maxDegrees)
 {
     if (!view || !(minDegrees >= -90.0f) || !(maxDegrees <= 90.0f) || !(minDegrees <= maxDegrees)) return 0;
-    const float before[2] = {view->pitchMin, view->pitchMax};
-    view->pitchMin = minDegrees;
-    view->pitchMax = maxDegrees;
-    if (clampNow(view)) return 1;
-    view->pitchMin = before[0];
-    view->pitchMax = before[1];
-    return 0;
+    return setLimits(view, &view->pitchMin, &view->pitchMax, minDegrees, maxDegrees);
 }
 
 int viewCoreGetPitchLimits(const ViewCore *view, float *minDegrees, float *maxDegrees)
 {
-    if (!view) return 0;
-    if (minDegrees) *minDegrees = view->pitchMin;
-    if (maxDegrees) *maxDegrees = view->pitchMax;
-    return 1;
+    return view ? coreGetLimits(view->pitchMin, view->pitchMax, minDegrees, maxDegrees) : 0;
 }
 
 int viewCoreSetDistanceLimits(ViewCore *view, float min, float max)
 {
     if (!view || !std::isnormal(min) || !(min > 0.0f) || !(min <= max)) return 0;
-    const float before[2] = {view->distanceMin, view->distanceMax};
-    view->distanceMin = min;
-    view->distanceMax = max;
-    if (clampNow(view)) return 1;
-    view->distanceMin = before[0];
-    view->distanceMax = before[1];
-    return 0;
+    return setLimits(view, &view->distanceMin, &view->distanceMax, min, max);
 }
 
 int viewCoreGetDistanceLimits(const ViewCore *view, float *min, float *max)
 {
-    if (!view) return 0;
-    if (min) *min = view->distanceMin;
-    if (max) *max = view->distanceMax;
-    return 1;
+    return view ? coreGetLimits(view->distanceMin, view->distanceMax, min, max) : 0;
 }

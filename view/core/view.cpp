@@ -117,10 +117,7 @@ int viewCoreSetZoomLimits(ViewCore *view, float min, float max)
 
 int viewCoreGetZoomLimits(const ViewCore *view, float *min, float *max)
 {
-    if (!view) return 0;
-    if (min) *min = view->zoomMin;
-    if (max) *max = view->zoomMax;
-    return 1;
+    return view ? coreGetLimits(view->zoomMin, view->zoomMax, min, max) : 0;
 }
 
 int viewCoreSetWheelZoom(ViewCore *view, float factorPerNotch)
