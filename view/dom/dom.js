@@ -269,13 +269,13 @@ export async function createView(canvas, options = {}) {
       return result;
     };
   }
-  // Positions on a View are CSS pixels from the canvas's top left corner,
-  // as a page has them (offsetX, offsetY); the core's are buffer pixels.
   const setOptions = view.setOptions;
   view.setOptions = (settings) => {
     setOptions(settings);
     follows(settings);
   };
+  // Positions on a View are CSS pixels from the canvas's top left corner,
+  // as a page has them (offsetX, offsetY); the core's are buffer pixels.
   view.ray = (px, py) => raw.ray(toBufferX(px), toBufferY(py));
   view.project = (p) => {
     const at = raw.project(p);
