@@ -87,6 +87,7 @@ void corePreset(ViewCore *view, int key)
         o.roll = key == VIEW_KEY_DOWN || key == VIEW_KEY_PAGE_UP ? 180.0f : 0.0f;
         coreOrbitClamp(view, &o);
         coreOrbitStep(view, &o);
+        coreTravelled(view);
         return;
     }
     ViewState *s = &view->state;
@@ -98,4 +99,5 @@ void corePreset(ViewCore *view, int key)
     s->rotY = 0.0f;
     s->rotZ = 0.0f;
     if (!corePivotFits(view)) *s = before; // a far pivot would leave the float range
+    coreTravelled(view);
 }

@@ -200,6 +200,9 @@ ViewOrbit coreShownOrbit(const ViewCore *view);
 // Called before an action that travels (look-at, fits, reset, presets,
 // poses): with a transition time, the shown state eases from where it is.
 void coreBeginTransition(ViewCore *view);
+// After the goal was set: a transition that has nowhere to go ends now, so
+// later input shows at once.
+void coreTravelled(ViewCore *view);
 void coreAdvanceMotion(ViewCore *view, double timeMs);
 // When a finger waiting for the long press gets it.
 double coreHoldDueMs(const ViewCore *view);

@@ -161,19 +161,21 @@ static bool fitModel(ViewCore *view, const Shape *s)
     }
     ViewState *st = &view->state;
     const ViewState before = *st;
-    coreBeginTransition(view);
-    if (!std::isinf(k) && !coreScaleTo(view, k)) return false;
+    bool done = std::isinf(k) || coreScaleTo(view, k);
     // The centre to the middle: pan + p + S L (c - p) = middle.
     double shown[2] = {0.0, 0.0};
     for (int a = 0; a < 2; a++)
         for (int c = 0; c < 3; c++)
             shown[a] += r[c * 3 + a] * st->scale * (s->centre[c] - view->pivot[c]);
     float x, y;
-    if (!coreFits(middle[0] - view->pivot[0] - shown[0], &x) || !coreFits(middle[1] - view->pivot[1] - shown[1], &y) ||
-        !corePanTo(view, x, y)) {
-        *st = before;
-        return false;
-    }
+    done = done && coreFits(middle[0] - view->pivot[0] - shown[0], &x) &&
+           coreFits(middle[1] - view->pivot[1] - shown[1], &y) && corePanTo(view, x, y);
+    const ViewState goal = *st;
+    *st = before;
+    if (!done) return false;
+    coreBeginTransition(view); // from what was shown before
+    *st = goal;
+    coreTravelled(view);
     return true;
 }
 

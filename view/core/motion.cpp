@@ -30,11 +30,14 @@ void coreBeginTransition(ViewCore *view)
     t->elapsedMs = 0.0;
 }
 
+void coreTravelled(ViewCore *view)
+{
+    if (view->transition.active && !viewCoreMoving(view)) view->transition.active = 0;
+}
+
 int viewCoreMoving(const ViewCore *view)
 {
-    if (!view) return 0;
-    if (view->transition.active) return 1;
-    if (!(view->halfLifeMs > 0.0f)) return 0;
+    if (!view || !live(view)) return 0; // a transition to where the view is moves nothing
     const ViewPose goal = corePose(view);
     return memcmp(&goal, &view->shownPose, sizeof goal) != 0 ||
            memcmp(&view->orbit, &view->shownOrbit, sizeof view->orbit) != 0;

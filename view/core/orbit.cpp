@@ -55,7 +55,9 @@ bool coreOrbitGo(ViewCore *view, const ViewOrbit *goal)
 {
     if (!coreOrbitUsable(goal)) return false;
     coreBeginTransition(view);
-    return coreOrbitStep(view, goal);
+    coreOrbitStep(view, goal);
+    coreTravelled(view);
+    return true;
 }
 
 // New limits apply to the camera now; refused when the camera they give

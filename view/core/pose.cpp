@@ -59,6 +59,7 @@ int viewCoreSetPose(ViewCore *view, const ViewPose *pose)
     *s = before;
     coreBeginTransition(view); // from the pose shown before
     *s = goal;
+    coreTravelled(view);
     return 1;
 }
 
