@@ -188,7 +188,7 @@ double coreModelDistance(const ViewCore *view);
 double coreUnitsPerPixel(const ViewCore *view, const ViewOrbit *o);
 // The viewport in buffer pixels (x, y from the bottom, w, h) and the whole
 // area's height; false before any size.
-bool coreViewportOf(const ViewCore *view, int vp[4], int *areaHeight);
+bool coreViewportOf(const ViewCore *view, int vp[4], double *areaHeight);
 // The orthographic box for a request widened to the area, about its centre
 // unless the 1.2 arithmetic applies (equal extents straddling the origin).
 void coreWidenBox(double l, double r, double b, double t, int width, int height, bool centred, double out[4]);

@@ -102,11 +102,12 @@ static bool fitOrbit(ViewCore *view, const Shape *s)
 // The model: the part of the pan's plane (eye z = 0) the viewport shows.
 static bool visible(const ViewCore *view, double middle[2], double half[2])
 {
-    int vp[4], areaHeight;
+    int vp[4];
+    double areaHeight;
     if (!coreViewportOf(view, vp, &areaHeight)) return false;
     float proj[16];
     coreProjectionFor(view, &view->orbit, proj);
-    const double left = vp[0], right = vp[0] + vp[2], top = areaHeight - vp[1] - vp[3], bottom = areaHeight - vp[1];
+    const double left = vp[0], right = left + vp[2], bottom = areaHeight - vp[1], top = bottom - vp[3];
     const double cx = (left + right) / 2, cy = (top + bottom) / 2;
     double l[3], r[3], t[3], b[3];
     if (!corePointerEye(view, proj, left, cy, 0.0, l) || !corePointerEye(view, proj, right, cy, 0.0, r) ||

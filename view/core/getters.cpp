@@ -4,7 +4,8 @@
 int viewCoreGetViewport(const ViewCore *view, int viewport[4])
 {
     if (!view || !viewport) return 0;
-    int vp[4], areaHeight;
+    int vp[4];
+    double areaHeight;
     if (!coreViewportOf(view, vp, &areaHeight)) return 0;
     for (int i = 0; i < 4; i++)
         viewport[i] = vp[i];

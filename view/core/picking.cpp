@@ -9,7 +9,8 @@
 // The pointer in normalised device coordinates of the viewport.
 static bool toNdc(const ViewCore *view, double x, double y, double ndc[2])
 {
-    int vp[4], areaHeight;
+    int vp[4];
+    double areaHeight;
     if (!coreViewportOf(view, vp, &areaHeight)) return false;
     ndc[0] = 2.0 * (x - vp[0]) / vp[2] - 1.0;
     ndc[1] = 2.0 * ((areaHeight - y) - vp[1]) / vp[3] - 1.0;
@@ -84,7 +85,8 @@ int viewCoreRay(const ViewCore *view, float x, float y, float origin[3], float d
 int viewCoreProject(const ViewCore *view, const float p[3], float xy[2])
 {
     if (!view || !p || !xy || !coreFinite3(p)) return 0;
-    int vp[4], areaHeight;
+    int vp[4];
+    double areaHeight;
     if (!coreViewportOf(view, vp, &areaHeight)) return 0;
     double m[16];
     clipMatrix(view, m);

@@ -212,7 +212,7 @@ static int render(bool negative, uint64_t digits, int e, char *out)
         digits /= 10;
         e++;
     }
-    char d[24]; // most significant first
+    char d[24] = {}; // most significant first
     int n = 0;
     for (uint64_t m = digits; m > 0; m /= 10)
         n++;

@@ -61,12 +61,12 @@ int viewCoreSetViewport(ViewCore *view, int x, int y, int width, int height)
     return 1;
 }
 
-bool coreViewportOf(const ViewCore *view, int vp[4], int *areaHeight)
+bool coreViewportOf(const ViewCore *view, int vp[4], double *areaHeight)
 {
     if (view->viewportSet) {
         for (int i = 0; i < 4; i++)
             vp[i] = view->viewport[i];
-        *areaHeight = view->areaHeight > 0 ? view->areaHeight : view->viewport[1] + view->viewport[3];
+        *areaHeight = view->areaHeight > 0 ? view->areaHeight : double(view->viewport[1]) + view->viewport[3];
         return true;
     }
     if (view->areaWidth <= 0) return false;
