@@ -27,7 +27,7 @@ struct Everything {
     float pitchMin, pitchMax, distanceMin, distanceMax, zoomMin, zoomMax;
     float pivot[3];
     float smoothing, transition;
-    int control, scheme, zoomToPointer, moving, bindings;
+    int control, scheme, zoomToPointer, moving, bindings, centredBox;
     int viewport[4];
     double ortho[6];
 };
@@ -54,6 +54,7 @@ Everything everything(const ViewCore *view)
     e.zoomToPointer = viewCoreZoomToPointer(view);
     e.moving = viewCoreMoving(view);
     e.bindings = viewCoreBindings(view);
+    e.centredBox = viewCoreCentredBox(view);
     viewCoreGetViewport(view, e.viewport);
     viewCoreOrtho(view, e.ortho);
     return e;
@@ -196,6 +197,9 @@ std::vector<BadCase> badCases()
     add("fit_box_inf", [=](ViewCore *v) { return viewCoreFitBox(v, LOW, INF3); });
     add("fit_box_null", [=](ViewCore *v) { return viewCoreFitBox(v, nullptr, HIGH); });
 
+    for (int on : {-1, 2})
+        add("centred_box_" + std::to_string(on + 10),
+            [=](ViewCore *v) { return viewCoreSetCentredBox(v, on); });
     for (int scheme : {-1, 2})
         add("scheme_" + std::to_string(scheme + 10),
             [=](ViewCore *v) { return viewCoreSetScheme(v, scheme); });
@@ -302,6 +306,8 @@ TEST(BadInputNullView, EveryFunctionRefuses)
     EXPECT_EQ(viewCoreFitSphere(nullptr, p, 1), 0);
     EXPECT_EQ(viewCoreFitBox(nullptr, q, p), 0);
     EXPECT_EQ(viewCoreSetScheme(nullptr, VIEW_SCHEME_PLAIN), 0);
+    EXPECT_EQ(viewCoreSetCentredBox(nullptr, 1), 0);
+    EXPECT_EQ(viewCoreCentredBox(nullptr), 0);
     EXPECT_EQ(viewCoreScheme(nullptr), -1);
     EXPECT_EQ(viewCoreBindDrag(nullptr, 0, 0, VIEW_DO_TURN), 0);
     EXPECT_EQ(viewCoreBindKey(nullptr, 1, 'a', 0, VIEW_DO_TURN_X, 1), 0);

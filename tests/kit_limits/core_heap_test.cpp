@@ -357,6 +357,7 @@ int sendEverything13(ViewCore *view)
     for (int control : {int(VIEW_CONTROL_ORBIT), int(VIEW_CONTROL_MODEL), 7}) {
         accepted += viewCoreSetControl(view, control) + viewCoreControl(view);
         accepted += viewCoreSetScheme(view, VIEW_SCHEME_PLAIN) + viewCoreScheme(view);
+        accepted += viewCoreSetCentredBox(view, 1) + viewCoreSetCentredBox(view, 2) + viewCoreCentredBox(view);
         accepted += viewCoreLookAt(view, eye, target, nullptr) + viewCoreLookAt(view, eye, target, up);
         accepted += viewCoreLookAt(view, eye, eye, nullptr);
         accepted += viewCoreGetCamera(view, a, b, c) + viewCoreGetCamera(view, nullptr, nullptr, nullptr);
