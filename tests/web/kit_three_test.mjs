@@ -168,6 +168,19 @@ for (const density of [1, 2]) {
       });
     }
 
+    test('the browser\'s context menu: held back where the right button is the view\'s (the plain scheme), left to the page in the modifiers scheme', async () => {
+      const menu = () => page.evaluate(`(() => {
+        const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+        return !c.dispatchEvent(new MouseEvent('contextmenu', { button: 2, clientX: r.x + 150, clientY: r.y + 100, bubbles: true, cancelable: true }));
+      })()`);
+      const held = {};
+      for (const scheme of ['plain', 'modifiers']) {
+        await kit(`make({ scheme: '${scheme}' })`);
+        held[scheme] = await menu();
+      }
+      assert.deepEqual(held, { plain: true, modifiers: false });
+    });
+
     test('a page scrolled in the middle of a drag: the pointer on the same canvas point turns nothing', async () => {
       await kit('make()');
       await page.evaluate(`(async () => {
