@@ -22,10 +22,12 @@ void coreBeginTransition(ViewCore *view)
 {
     if (!(view->transitionMs > 0.0f)) return;
     Transition *t = &view->transition;
-    t->fromPose = coreShownPose(view);
-    t->fromOrbit = coreShownOrbit(view);
-    view->shownPose = t->fromPose;
-    view->shownOrbit = t->fromOrbit;
+    const ViewPose pose = coreShownPose(view);
+    const ViewOrbit orbit = coreShownOrbit(view);
+    t->fromPose = pose;
+    t->fromOrbit = orbit;
+    view->shownPose = pose;
+    view->shownOrbit = orbit;
     t->active = 1;
     t->elapsedMs = 0.0;
 }
@@ -88,7 +90,7 @@ static double boxSpan(const ViewCore *view)
 // keep: the part of every difference left after this step (1 - the ease
 // for a transition, 2^(-dt / half-life) for smoothing); from and goal for
 // each field.
-static void stepPose(const ViewCore *view, ViewPose *shown, const ViewPose &goal, double keep)
+static void stepPose(const ViewCore *view, ViewPose *shown, const ViewPose goal, double keep)
 {
     const double pan = NEGLIGIBLE_PART * boxSpan(view);
     shown->rotX = toward(shown->rotX, goal.rotX, keep, NEGLIGIBLE_DEGREES);
@@ -102,7 +104,7 @@ static void stepPose(const ViewCore *view, ViewPose *shown, const ViewPose &goal
     shown->scale = towardRatio(shown->scale, goal.scale, keep);
 }
 
-static void stepOrbit(const ViewCore *view, ViewOrbit *shown, const ViewOrbit &goal, double keep)
+static void stepOrbit(const ViewCore *view, ViewOrbit *shown, const ViewOrbit goal, double keep)
 {
     const double size = boxSpan(view) / goal.scale;
     const double reach = NEGLIGIBLE_PART * (goal.distance > size ? goal.distance : size);
@@ -141,7 +143,7 @@ void coreAdvanceMotion(ViewCore *view, double timeMs)
             stepOrbit(view, &view->shownOrbit, view->orbit, 1.0 - ease);
         }
     } else if (view->halfLifeMs > 0.0f) {
-        const double keep = std::pow(2.0, -dt / view->halfLifeMs);
+        const double keep = std::pow(0.5, dt / view->halfLifeMs);
         stepPose(view, &view->shownPose, goal, keep);
         stepOrbit(view, &view->shownOrbit, view->orbit, keep);
     }
