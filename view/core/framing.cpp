@@ -120,26 +120,6 @@ static bool visible(const ViewCore *view, double middle[2], double half[2])
     return half[0] > 0.0 && half[1] > 0.0;
 }
 
-// The model's scale in its own perspective.  Scaled by k, a corner sits
-// k e across and k (qz + ez) toward the viewer, who stands d away (qz: the
-// centre's own depth, turned, at scale 1), so it fits while
-// k (|ex| + (qz + ez) t) <= d t; a sphere while k (r + qz sin) <= d sin.
-static double fitModelPerspective(const Shape *s, const double e[8][3], double qz, double d, double tx, double ty)
-{
-    if (s->count == 0) {
-        const double t = tx < ty ? tx : ty, sine = t / std::hypot(1.0, t);
-        return d * sine / (s->radius + qz * sine);
-    }
-    double k = INFINITY;
-    for (int i = 0; i < s->count; i++) {
-        const double z = qz + e[i][2];
-        const double across = std::fabs(e[i][0]) + z * tx, down = std::fabs(e[i][1]) + z * ty;
-        if (across > 0.0 && d * tx / across < k) k = d * tx / across;
-        if (down > 0.0 && d * ty / down < k) k = d * ty / down;
-    }
-    return k;
-}
-
 static bool fitModel(ViewCore *view, const Shape *s)
 {
     double middle[2], half[2];
@@ -151,11 +131,14 @@ static bool fitModel(ViewCore *view, const Shape *s)
     extents(s, r, true, e);
     double k;
     if (corePerspective(view)) {
-        const double d = coreModelDistance(view), depth = d - view->pivot[2];
+        // The viewer stands d - p.z from the pivot and the centre qz in
+        // front of it at scale 1: scaled by k, the shape fits from where a
+        // camera at (d - p.z) / k from the pivot would fit it unscaled.
+        const double d = coreModelDistance(view);
         double qz = 0.0;
         for (int c = 0; c < 3; c++)
             qz += r[c * 3 + 2] * (s->centre[c] - view->pivot[c]);
-        k = fitModelPerspective(s, e, qz, depth, half[0] / d, half[1] / d);
+        k = (d - view->pivot[2]) / (qz + fitDistance(s, e, half[0] / d, half[1] / d));
         if (!(k > 0.0)) return false; // the scene's centre at or behind the viewer
     } else {
         k = fitScale(s, e, half[0], half[1]);
