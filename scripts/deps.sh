@@ -30,9 +30,10 @@ lock_timeout=${DEPS_LOCK_TIMEOUT:-600}
 run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libopengl-dev libx11-dev librsvg2-bin libgl1-mesa-dri
           xvfb xauth x11-utils xdotool imagemagick)
 # The unit, fuzz and end-to-end tests' tools; locales: the sources the pose
-# text's test makes a comma locale from.
+# text's test makes a comma locale from; ccache: the builds of the test
+# command's ctest stage share the compiles they have in common.
 unit_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file abigail-tools locales)
+           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file abigail-tools locales ccache)
 # The native benchmarks (bench/run.sh), beside the run group.
 bench_pkgs=(libbenchmark-dev)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)

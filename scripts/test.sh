@@ -57,14 +57,15 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=
 
 # Where a stage's CPU goes: runs one step of it and adds the step's CPU
 # (its programs' user + system, whole seconds) to the logs' STAGE.steps.
-step() { # TITLE COMMAND...
-    local title=$1 before
+step() { # TITLE COMMAND...: its status (a failed step is noted too)
+    local title=$1 before status=0
     shift
     times >"$logs/$stage.times"
     before=$(cpu_seconds "$logs/$stage.times")
-    "$@"
+    "$@" || status=$?
     times >"$logs/$stage.times"
     echo "$title $(($(cpu_seconds "$logs/$stage.times") - before))" >>"$logs/$stage.steps"
+    return "$status"
 }
 # ctest in build folder DIR, its tests by time (seconds, slowest first) in
 # the logs' STAGE-tests.txt, from its JUnit report (STAGE-tests.xml).
@@ -76,6 +77,17 @@ run_ctest() { # DIR CTEST_ARGS...
     { grep -o '<testcase name="[^"]*" [^>]*time="[0-9.]*"' "$report" || true; } |
         sed 's/<testcase name="\([^"]*\)".*time="\([0-9.]*\)"/\2 \1/' | sort -rn >"$logs/$stage-tests.txt"
     return "$status"
+}
+# The ctest stage's builds, and the kits its tests build as their users
+# would, through ccache: a compile already made in this run (the kit's
+# objects are the same built static, shared or without SDL2) is not made
+# again.  The other stages compile nothing twice, so it would only cost
+# them.  Its cache is in build/, so a fresh clone starts with none; depend
+# mode reads the compiler's own dependency files instead of running the
+# preprocessor once more.
+use_ccache() {
+    export CCACHE_DIR=$PWD/build/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 }
 stage_fuzz() {
     CC=clang CXX=clang++ step configure cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -95,6 +107,7 @@ stage_unit() {
     step tests run_ctest build/sanitize -L unit
 }
 stage_ctest() {
+    use_ccache
     step configure cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON \
         -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=ON >/dev/null
     step build cmake --build build/test -j"$jobs"
