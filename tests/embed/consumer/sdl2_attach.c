@@ -1,7 +1,8 @@
 /* The SDL2 adapter in a program of its own, on SDL's dummy video driver
  * (no display): a 300 x 100 window hands the view its size, so the default
- * -1..1 box is widened to -3..3 across, and Escape closes that window (its
- * SDL_WINDOWEVENT_CLOSE), not the whole program (SDL_QUIT). */
+ * -1..1 box is widened to -3..3 across, and Escape ends the program as that
+ * window's close button would: its SDL_WINDOWEVENT_CLOSE and, as it is the
+ * program's only window, SDL_QUIT. */
 #include <SDL.h>
 #include <stdio.h>
 #include <viewkit/sdl2.h>
@@ -39,7 +40,7 @@ int main(void)
         }
         printf("sdl2: Escape %s its window's close, %s SDL_QUIT\n", closed ? "pushed" : "did not push",
                quit ? "and pushed" : "not");
-        ok = ok && closed && !quit;
+        ok = ok && closed && quit;
         viewSdl2Detach(window);
     }
     viewCoreDestroy(view);
