@@ -136,7 +136,7 @@ list_stages() {
 }
 case "${1:-}" in
     -h | --help | --list)
-        echo "Usage: bash scripts/test.sh [STAGE...]   (no stage: all of them). Stages:"
+        echo "usage: bash scripts/test.sh [STAGE...]   (no stage: all of them). Stages:"
         list_stages
         exit 0 ;;
 esac
