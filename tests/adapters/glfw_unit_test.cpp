@@ -445,3 +445,12 @@ TEST_F(GlfwAdapter, DetachingGivesTheProgramItsCallbacksBack)
 }
 
 } // namespace
+
+// GLFW stops the program on a NULL window; the kit refuses one first, and
+// the view it was handed stays unsized.
+TEST_F(GlfwAdapter, ANullWindowIsRefused)
+{
+    EXPECT_EQ(viewGlfwAttach(nullptr, view), 0);
+    int viewport[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(viewCoreGetViewport(view, viewport), 0);
+}

@@ -54,6 +54,7 @@ static int installAll(GlfwAttachment *a)
 
 int viewGlfwAttach(GLFWwindow *window, ViewCore *view)
 {
+    if (!window) return 0; // GLFW would stop the program on a NULL window
     GlfwAttachment *a = glfwAttachmentOf(window);
     if (!a) {
         a = static_cast<GlfwAttachment *>(calloc(1, sizeof(GlfwAttachment)));

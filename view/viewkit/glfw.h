@@ -87,7 +87,8 @@ extern "C" {
 struct GLFWwindow;
 
 /* Attaches view to window and hands it the window's current size.  1 on
- * success, 0 if memory ran out (nothing is changed then).
+ * success, 0 for a NULL window (since 1.3; GLFW itself would stop the
+ * program) or if memory ran out (nothing is changed then).
  * Attaching again is a fresh attach (since 1.2): the kit's callbacks go in
  * again where the program has replaced them, and the program's are chained
  * to; a window destroyed without viewGlfwDetach and a new one created at
