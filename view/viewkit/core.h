@@ -697,8 +697,9 @@ VIEWKIT_API int viewCoreProject(const ViewCore *view, const float p[3], float xy
 /* ---- the model control's pivot ---- */
 
 /* The point the model turns and scales about, in the scene's coordinates:
- * the model-view becomes T(pan) T(p) Rx Ry Rz S Rx Ry Rz T(-p), so p shows
- * where the origin did.  {0, 0, 0} at creation, which is the 1.2 matrix
+ * the model-view becomes T(pan) T(p) Rx Ry Rz S Rx Ry Rz T(-p), so p stays
+ * where it is drawn at rest (moved by the pan only) while the scene turns
+ * and scales about it.  {0, 0, 0} at creation, which is the 1.2 matrix
  * bit for bit. */
 VIEWKIT_API int viewCoreSetPivot(ViewCore *view, const float p[3]);
 VIEWKIT_API int viewCoreGetPivot(const ViewCore *view, float p[3]);
