@@ -95,9 +95,11 @@ void orbitFromBytes(const char *text, const uint8_t *data, size_t size)
             broken("an unknown orbit error code", text);
     } else {
         if (!finite(out.target, 11) || orbitMayBeOutOfRange(out)) broken("read an unusable orbit", text);
+        // The pose1 reader measures a text before it reads the version: a
+        // pose2 text past its size is too long for it first.
         ViewPose pose;
-        if (viewPoseParse(text, &pose) != VIEW_POSE_ERROR_VERSION)
-            broken("a pose2 text not refused by version", text);
+        const int expected = strlen(text) >= VIEW_POSE_TEXT_SIZE ? VIEW_POSE_ERROR_TOO_LONG : VIEW_POSE_ERROR_VERSION;
+        if (viewPoseParse(text, &pose) != expected) broken("a pose2 text not refused by version or length", text);
         orbitRoundTrip(out);
     }
 

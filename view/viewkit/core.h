@@ -538,7 +538,8 @@ VIEWKIT_API int viewCoreSetOrbit(ViewCore *view, const ViewOrbit *orbit);
  * length and a pitch past +-90):
  *     pose2 tx=4 ty=1 tz=-3 d=9.5 yaw=30 pitch=20 roll=0 ux=0 uy=1 uz=0 s=1
  * viewOrbitParse returns viewPoseParse's codes (VIEW_POSE_ERROR_VERSION for
- * a pose1 text, as viewPoseParse gives it for a pose2 text). */
+ * a pose1 text, as viewPoseParse gives it for a pose2 text that fits in
+ * VIEW_POSE_TEXT_SIZE; a longer one is VIEW_POSE_ERROR_TOO_LONG to it). */
 #define VIEW_ORBIT_TEXT_SIZE 256 /* room for any pose2 text and its NUL; the parser's length limit */
 VIEWKIT_API int viewOrbitFormat(const ViewOrbit *orbit, char *text, int size);
 VIEWKIT_API int viewOrbitParse(const char *text, ViewOrbit *orbit);
