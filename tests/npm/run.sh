@@ -32,7 +32,7 @@ echo "== under $("${NODE18[@]}" --version) =="
 # tarball alone, offline: the package itself needs nothing else.
 app=$(mktemp -d "$root/build/npm-app.XXXXXX")
 trap 'rm -rf "$app"' EXIT
-cp tests/npm/package.json tests/npm/package-lock.json tests/npm/*.mjs tests/npm/*.ts "$app/"
+cp tests/npm/package.json tests/npm/package-lock.json tests/npm/.npmrc tests/npm/*.mjs tests/npm/*.ts "$app/"
 (
     cd "$app"
     npm ci --prefer-offline --no-audit --no-fund
