@@ -60,6 +60,12 @@ web_build() {
     local build=$1 target=$2
     shift 2
     mkdir -p "$build"
+    # Through ccache (the test command's), an object is reused only from
+    # the same Emscripten and clang: em++ itself is a script that stays the
+    # same from one version to the next.
+    CCACHE_COMPILERCHECK="string:$(dpkg-query -W -f '${Package}=${Version} ' emscripten 'clang-[0-9]*' 2>/dev/null ||
+        emcc -v 2>&1 | head -n 2)"
+    export CCACHE_COMPILERCHECK
     exec 8>"$build.lock"
     flock -w 600 8 || { echo "web_build: another build holds $build.lock" >&2; return 1; }
     if [ ! -e "$build/CMakeCache.txt" ] || [ "$(cat "$build/settings" 2>/dev/null)" != "$*" ]; then

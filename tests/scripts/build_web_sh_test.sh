@@ -9,7 +9,11 @@
 # Usage: build_web_sh_test.sh SOURCE_DIR
 set -euo pipefail
 src=$(realpath "$1")
-work=$(mktemp -d)
+# Inside the source's build/ (which the copy leaves out): under the test
+# command's CCACHE_BASEDIR, so the page builds after this one reuse the
+# compiles this fresh tree made.
+mkdir -p "$src/build"
+work=$(mktemp -d "$src/build/build-web-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 passed=0
