@@ -39,8 +39,9 @@ bench_pkgs=(libbenchmark-dev)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)
 # The Windows build run under Wine.
 wine_pkgs=(wine wine64 xvfb xauth)
-# esbuild and tsc: the npm package's bundles, examples and declarations.
-web_pkgs=(emscripten nodejs cmake make esbuild node-typescript)
+# esbuild and tsc: the npm package's bundles, examples and declarations;
+# ccache: the test command's page builds share the compiles they have in common.
+web_pkgs=(emscripten nodejs cmake make esbuild node-typescript ccache)
 # Debian's npm, for packing and installing the npm package: only where npm
 # is missing (a NodeSource nodejs carries its own and conflicts with it).
 npm_pkgs=(npm)
