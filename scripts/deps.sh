@@ -31,9 +31,10 @@ run_pkgs=(g++ cmake make pkg-config libglut-dev libgl-dev libopengl-dev libx11-d
           xvfb xauth x11-utils xdotool imagemagick)
 # The unit, fuzz and end-to-end tests' tools; locales: the sources the pose
 # text's test makes a comma locale from; ccache: the builds of the test
-# command's ctest stage share the compiles they have in common.
+# command's ctest stage share the compiles they have in common; python3: the
+# documents' check.
 unit_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file abigail-tools locales ccache)
+           xdotool libx11-dev libxtst-dev x11-apps dpkg-dev file abigail-tools locales ccache python3)
 # The native benchmarks (bench/run.sh), beside the run group.
 bench_pkgs=(libbenchmark-dev)
 windows_pkgs=(g++-mingw-w64-x86-64-posix cmake make dpkg-dev)

@@ -44,7 +44,10 @@ stage() { names+=("$1"); needs+=("$2"); waits+=("$3"); titles+=("$4"); }
 # cut their runs.
 stage fuzz      "run unit"                           alone        "short fuzz runs (clang, libFuzzer, ASan+UBSan)"
 stage unit      "run unit adapters"                  -            "unit tests under ASan, UBSan and LSan"
-stage ctest     "run unit desktop adapters wayland"  -            "all tests, warnings as errors"
+# The unit stage runs the unit tests, under the sanitizers; this one every
+# other test, so no test is built or run twice.
+stage ctest     "run unit desktop adapters wayland"  -            "every other test, warnings as errors"
+stage docs      "run unit"                           "unit ctest" "the documents' ctest patterns against both stages' tests"
 stage windows   "windows wine"                       -            "the Windows build under Wine"
 # It puts the kit in /usr, where ctest's builds outside the tree must not
 # find it, and compares the machine's packages before and after.
@@ -68,14 +71,18 @@ step() { # TITLE COMMAND...: its status (a failed step is noted too)
     return "$status"
 }
 # ctest in build folder DIR, its tests by time (seconds, slowest first) in
-# the logs' STAGE-tests.txt, from its JUnit report (STAGE-tests.xml).
+# the logs' STAGE-tests.txt, from its JUnit report (STAGE-tests.xml) and the
+# reports of unit test programs run whole (DIR/gtest-reports: their cases,
+# as Suite.Case).
 run_ctest() { # DIR CTEST_ARGS...
     local dir=$1 report status=0
     shift
     report=$(realpath "$logs")/$stage-tests.xml
+    rm -rf "$dir/gtest-reports"
     ctest --test-dir "$dir" --output-on-failure -j"$jobs" --output-junit "$report" "$@" || status=$?
-    { grep -o '<testcase name="[^"]*" [^>]*time="[0-9.]*"' "$report" || true; } |
-        sed 's/<testcase name="\([^"]*\)".*time="\([0-9.]*\)"/\2 \1/' | sort -rn >"$logs/$stage-tests.txt"
+    cat "$report" "$dir"/gtest-reports/*.xml 2>/dev/null | grep -o '<testcase [^>]*>' |
+        sed -nE -e 's/.* name="([^"]*)".* time="([0-9.]*)".* classname="([^"]*)".*/\2 \3.\1/p; t' \
+            -e 's/.* name="([^"]*)".* time="([0-9.]*)".*/\2 \1/p' | sort -rn >"$logs/$stage-tests.txt"
     return "$status"
 }
 # The ctest stage's builds, and the kits its tests build as their users
@@ -101,17 +108,30 @@ stage_fuzz() {
     step tests run_ctest build/fuzz
 }
 stage_unit() {
+    # Each unit test program in one process: a sanitized start costs more
+    # than most cases.  Only those programs are built: the ctest stage
+    # builds the rest.
     step configure cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON \
-        -DVIEWKIT_SANITIZE=ON -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=OFF >/dev/null
-    step build cmake --build build/sanitize -j"$jobs"
+        -DVIEWKIT_SANITIZE=ON -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=OFF -DVIEWKIT_TEST_PER_CASE=OFF >/dev/null
+    step build cmake --build build/sanitize -j"$jobs" --target unit_tests_all
     step tests run_ctest build/sanitize -L unit
 }
 stage_ctest() {
     use_ccache
     step configure cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVIEWKIT_STRICT_WARNINGS=ON \
-        -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=ON >/dev/null
+        -DBUILD_TESTING=ON -DVIEWKIT_BUILD_E2E_TESTS=ON -DVIEWKIT_UNIT_TESTS=OFF >/dev/null
     step build cmake --build build/test -j"$jobs"
     step tests run_ctest build/test
+}
+# The ctest stage's documents check leaves the patterns out, its build
+# lacking the unit tests: they are checked here, against both builds.
+stage_docs() {
+    local build
+    for build in build/sanitize build/test; do
+        [ -e "$build/CTestTestfile.cmake" ] ||
+            { echo "test.sh: the docs stage reads the tests of the unit and ctest stages: run it with them" >&2; return 1; }
+    done
+    step check python3 tests/docs/check_docs.py . --ctest ctest --build-dir build/test --build-dir build/sanitize
 }
 stage_windows() {
     bash tests/windows/wine_test.sh

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the Markdown documents against the tree they describe.
 
-Usage: check_docs.py SOURCE_DIR [--ctest CTEST --build-dir BUILD_DIR] [--write-tables]
+Usage: check_docs.py SOURCE_DIR [--ctest CTEST --build-dir BUILD_DIR...] [--write-tables]
 
 The documents are every *.md file of the tree outside the build outputs
 (build/, out/) and hidden folders.  In each:
@@ -18,11 +18,14 @@ The documents are every *.md file of the tree outside the build outputs
   names a file of the repository, and every word under scripts/ too;
 - test patterns: with --ctest and --build-dir, every `ctest ... -R PATTERN`
   (and every code span that starts with `-R`) selects at least one test of
-  that build; a placeholder such as `-R <pattern>` is left alone;
+  that build; a placeholder such as `-R <pattern>` is left alone.  Given
+  several times (the test command's unit and other tests are built apart),
+  the builds' tests count as one build's;
 - tables (tables.py): a generated table is what the tree gives now
   (--write-tables rewrites them); a checked table names everything of the
   tree it covers and nothing the tree lacks; with --ctest, every test of
-  the build is in a row of the test areas table.
+  the build is in a row of the test areas table (a unit test program run
+  whole, labelled `program`, is its cases, listed beside it).
 
 Each fault is printed as FILE:LINE: what is wrong; the exit status is 1 if
 there was any.
@@ -182,12 +185,12 @@ def documents(root):
 
 
 class Checker:
-    def __init__(self, root, ctest=None, build_dir=None, write_tables=False):
+    def __init__(self, root, ctest=None, build_dirs=(), write_tables=False):
         self.root = os.path.abspath(root)
         self.write_tables = write_tables
         self.tests = None
         self.ctest = ctest
-        self.build_dir = build_dir
+        self.build_dirs = [os.path.abspath(d) for d in build_dirs]
         self.top_level = {e for e in os.listdir(self.root) if e not in OUTPUT_DIRS and not e.startswith(".")}
         self.faults = []
         self.slug_cache = {}
@@ -254,10 +257,11 @@ class Checker:
         if self.listing is None:
             # ctest -N rewrites its folder's Testing/Temporary/LastTest.log,
             # which a ctest running this check is still writing: list the
-            # build's tests from a folder of our own that includes it.
+            # builds' tests from a folder of our own that includes them.
             self.listing = tempfile.TemporaryDirectory(prefix="docs-check-ctest-")
             with open(os.path.join(self.listing.name, "CTestTestfile.cmake"), "w", encoding="utf-8") as f:
-                f.write(f"subdirs([==[{os.path.abspath(self.build_dir)}]==])\n")
+                for build_dir in self.build_dirs:
+                    f.write(f"subdirs([==[{build_dir}]==])\n")
         return subprocess.run([self.ctest, "--test-dir", self.listing.name, "-N", *pattern],
                               capture_output=True, text=True, check=False)
 
@@ -271,7 +275,7 @@ class Checker:
     def check_patterns(self, doc):
         for number, pattern in self.patterns(doc):
             if self.selected(pattern) == 0:
-                self.fault(doc, number, f"ctest -R {pattern} selects no test in {self.build_dir}")
+                self.fault(doc, number, f"ctest -R {pattern} selects no test in {' or '.join(self.build_dirs)}")
 
     def check_tables(self, doc):
         lines = doc.lines
@@ -320,7 +324,9 @@ class Checker:
     def build_tests(self):
         if self.tests is None:
             # A test target not built yet stands as NAME_NOT_BUILT: no test name.
-            self.tests = [t for t in TEST_LINE.findall(self.list_tests().stdout) if not t.endswith("_NOT_BUILT")]
+            # A program run whole is covered by its cases' rows.
+            listed = self.list_tests("-LE", "^program$").stdout
+            self.tests = [t for t in TEST_LINE.findall(listed) if not t.endswith("_NOT_BUILT")]
         return self.tests
 
     def run(self):
@@ -342,7 +348,8 @@ def main():
     parser = argparse.ArgumentParser(description="Check the Markdown documents against the tree.")
     parser.add_argument("source_dir")
     parser.add_argument("--ctest", help="the ctest program, to check the -R patterns")
-    parser.add_argument("--build-dir", help="the build whose tests the patterns must select")
+    parser.add_argument("--build-dir", action="append", default=[],
+                        help="a build whose tests the patterns must select (several: their tests together)")
     parser.add_argument("--write-tables", action="store_true", help="rewrite the generated tables from the tree")
     args = parser.parse_args()
     if bool(args.ctest) != bool(args.build_dir):

@@ -83,7 +83,7 @@ class DocumentationCheck(unittest.TestCase):
             f.write(text)
 
     def faults(self):
-        checker = Checker(self.root, CTEST, os.path.join(self.root, "ctest"))
+        checker = Checker(self.root, CTEST, [os.path.join(self.root, "ctest")])
         self.assertEqual(checker.run(), len([n for n in os.listdir(os.path.join(self.root, "docs"))]) + 1)
         return checker.faults
 
@@ -171,6 +171,11 @@ TABLE_FAULTS = [
     ("bench/run.sh", "", "| `ctest/`", "layout table: no row for bench/"),
     ("examples/more/x.c", "", "| `examples/`", "layout table: examples/more/ is not named in the row of examples/"),
     ("ctest/CTestTestfile.cmake", "add_test(beta_one /bin/true)\n", "| alpha", "test areas table: no row selects beta_one"),
+    # The second build's tests count as the first's; a program run whole is its cases.
+    ("build/second/CTestTestfile.cmake", "add_test(beta_one /bin/true)\n", "| alpha",
+     "test areas table: no row selects beta_one"),
+    ("build/second/CTestTestfile.cmake",
+     "add_test(beta_whole /bin/true)\nset_tests_properties(beta_whole PROPERTIES LABELS program)\n", None, None),
 ]
 
 
@@ -179,6 +184,7 @@ class Tables(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="docs-tables-")
         self.addCleanup(shutil.rmtree, self.root)
         self.write("ctest/CTestTestfile.cmake", "add_test(alpha_one /bin/true)\n")
+        self.write("build/second/CTestTestfile.cmake", "")
         for relative, text in TREE.items():
             self.write(relative, text)
         self.write("tests/.keep", "")
@@ -192,7 +198,7 @@ class Tables(unittest.TestCase):
             f.write(text)
 
     def faults(self):
-        checker = Checker(self.root, CTEST, os.path.join(self.root, "ctest"))
+        checker = Checker(self.root, CTEST, [os.path.join(self.root, "ctest"), os.path.join(self.root, "build", "second")])
         checker.run()
         return checker.faults
 
