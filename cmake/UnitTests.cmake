@@ -9,14 +9,21 @@
 # tests/CMakeLists.txt.
 include(GoogleTest)
 
-# viewkit_unit_test(TARGET [TIMEOUT SECONDS]): registers the program's cases,
-# labelled unit; every such program is part of the target unit_tests_all.
+# viewkit_unit_test(TARGET [UNITY] [TIMEOUT SECONDS]): registers the
+# program's cases, labelled unit; every such program is part of the target
+# unit_tests_all.  UNITY compiles its test files a batch at a time, as one
+# source each: GoogleTest's headers and templates are then compiled once a
+# batch instead of once a file, near half the time (the files keep their
+# file-scope names apart to allow it).
 if(NOT TARGET unit_tests_all)
   add_custom_target(unit_tests_all)
 endif()
 function(viewkit_unit_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "UNITY" "TIMEOUT" "")
   add_dependencies(unit_tests_all ${target})
+  if(arg_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  endif()
   if(VIEWKIT_TEST_PER_CASE)
     set(timeout)
     if(arg_TIMEOUT)

@@ -8,6 +8,9 @@
 
 #include "fresh_start.h"
 
+// GLUT's modifier bits, as the tests write them.
+const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
+
 // Everything back to how a new process starts.
 class Fresh : public ::testing::Test
 {

@@ -6,7 +6,6 @@ namespace
 
 using ViewKeys = Fresh;
 
-const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
 
 struct Rot {
     float x, y, z;

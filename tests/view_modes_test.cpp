@@ -21,7 +21,6 @@ TEST_P(ViewModesFromModifiers, MapsHeldKeysToMode)
     EXPECT_EQ(viewModifierMode(), GetParam().mode);
 }
 
-const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
 
 INSTANTIATE_TEST_SUITE_P(AllCombinations, ViewModesFromModifiers,
                          ::testing::Values(ModeCase{0, MODE_NONE}, ModeCase{S, MODE_SHIFT},

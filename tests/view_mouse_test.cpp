@@ -8,7 +8,6 @@
 namespace
 {
 
-const int S = GLUT_ACTIVE_SHIFT, C = GLUT_ACTIVE_CTRL, A = GLUT_ACTIVE_ALT;
 const double VOLUME = 2.0 * 1.3; // width of the application's view volume
 
 using ViewMouse = Started;

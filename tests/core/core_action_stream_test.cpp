@@ -16,8 +16,6 @@
 namespace
 {
 
-const float INF = std::numeric_limits<float>::infinity();
-const float NAN_F = std::numeric_limits<float>::quiet_NaN();
 
 struct Model {
     // The pose, in makePose's order.

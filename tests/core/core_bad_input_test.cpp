@@ -14,7 +14,7 @@
 namespace
 {
 
-const float NaN = NAN, INF = INFINITY;
+const float NaN = NAN_F;
 
 // Everything a getter says about a view, in one comparable block.
 struct Everything {
@@ -105,9 +105,9 @@ TEST_P(BadInput, RefusedAndTheViewAsItWas)
     }
 }
 
-const float OK3[3] = {1, 2, 3}, EYE[3] = {3, 4, 8}, TARGET[3] = {0.5f, 1, -1};
+const float OK3[3] = {1, 2, 3}, EYE[3] = {3, 4, 8}, AIM[3] = {0.5f, 1, -1};
 const float NAN3[3] = {1, NaN, 3}, INF3[3] = {INF, 0, 0}, NEG_INF3[3] = {0, 0, -INF}, ZERO3[3] = {0, 0, 0};
-// Along the line of sight from EYE to TARGET, both ways.
+// Along the line of sight from EYE to AIM, both ways.
 const float ALONG[3] = {2.5f, 3, 9}, AGAINST[3] = {-2.5f, -3, -9};
 
 std::vector<BadCase> badCases()
@@ -118,14 +118,14 @@ std::vector<BadCase> badCases()
         add("control_" + std::to_string(control + 1000),
             [=](ViewCore *v) { return viewCoreSetControl(v, control); });
 
-    add("look_at_eye_at_target", [](ViewCore *v) { return viewCoreLookAt(v, TARGET, TARGET, nullptr); });
-    add("look_at_zero_up", [](ViewCore *v) { return viewCoreLookAt(v, EYE, TARGET, ZERO3); });
-    add("look_at_up_along_view", [](ViewCore *v) { return viewCoreLookAt(v, EYE, TARGET, ALONG); });
-    add("look_at_up_against_view", [](ViewCore *v) { return viewCoreLookAt(v, EYE, TARGET, AGAINST); });
-    add("look_at_nan_eye", [](ViewCore *v) { return viewCoreLookAt(v, NAN3, TARGET, nullptr); });
+    add("look_at_eye_at_target", [](ViewCore *v) { return viewCoreLookAt(v, AIM, AIM, nullptr); });
+    add("look_at_zero_up", [](ViewCore *v) { return viewCoreLookAt(v, EYE, AIM, ZERO3); });
+    add("look_at_up_along_view", [](ViewCore *v) { return viewCoreLookAt(v, EYE, AIM, ALONG); });
+    add("look_at_up_against_view", [](ViewCore *v) { return viewCoreLookAt(v, EYE, AIM, AGAINST); });
+    add("look_at_nan_eye", [](ViewCore *v) { return viewCoreLookAt(v, NAN3, AIM, nullptr); });
     add("look_at_inf_target", [](ViewCore *v) { return viewCoreLookAt(v, EYE, INF3, nullptr); });
-    add("look_at_inf_up", [](ViewCore *v) { return viewCoreLookAt(v, EYE, TARGET, NEG_INF3); });
-    add("look_at_null_eye", [](ViewCore *v) { return viewCoreLookAt(v, nullptr, TARGET, nullptr); });
+    add("look_at_inf_up", [](ViewCore *v) { return viewCoreLookAt(v, EYE, AIM, NEG_INF3); });
+    add("look_at_null_eye", [](ViewCore *v) { return viewCoreLookAt(v, nullptr, AIM, nullptr); });
     add("look_at_null_target", [](ViewCore *v) { return viewCoreLookAt(v, EYE, nullptr, nullptr); });
 
     add("target_nan", [](ViewCore *v) { return viewCoreSetTarget(v, NAN3, 0); });
@@ -160,12 +160,12 @@ std::vector<BadCase> badCases()
         add("orbit_null", [](ViewCore *v) { return viewCoreSetOrbit(v, nullptr); });
     }
 
-    const float PERSPECTIVES[][3] = {
+    const float perspectives[][3] = {
         {-10, 0.1f, 100}, {180, 0.1f, 100}, {200, 0.1f, 100},   {NaN, 0.1f, 100},   {INF, 0.1f, 100},
         {45, 0, 100},     {45, -1, 100},    {45, 10, 10},       {45, 10, 5},        {45, NaN, 100},
         {45, 0.1f, INF},  {45, 0.1f, NaN},  {-0.0f, 0.1f, 100}, {1e-40f, 0.1f, 100}};
     int i = 0;
-    for (const auto &p : PERSPECTIVES) {
+    for (const auto &p : perspectives) {
         const float fovy = p[0], n = p[1], f = p[2];
         if (fovy == 0) continue; // -0 is 0: the box, which is no refusal
         add("perspective_" + std::to_string(i++),

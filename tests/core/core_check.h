@@ -12,10 +12,15 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 
 using Matrix = std::array<double, 16>; // column-major, as GL stores it
+
+// The values no input may let through.
+const float INF = std::numeric_limits<float>::infinity();
+const float NAN_F = std::numeric_limits<float>::quiet_NaN();
 
 // Table cases are named by their first field, in the test names ctest shows.
 struct CaseName {

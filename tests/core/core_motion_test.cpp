@@ -11,13 +11,13 @@
 namespace
 {
 
-const Area AREA{800, 600};
+const Area MOTION_AREA{800, 600};
 const double FRAME = 1000.0 / 60;
 
 ViewCore *made(int control)
 {
     ViewCore *view = viewCoreCreate(nullptr);
-    sizeView(view, AREA);
+    sizeView(view, MOTION_AREA);
     viewCoreSetControl(view, control);
     if (control == VIEW_CONTROL_ORBIT) {
         viewCoreSetPerspective(view, 45, 0.1f, 100);
@@ -232,17 +232,17 @@ TEST_P(Transition, ArrivesExactlyAtItsTime)
     viewCoreDestroy(jumping);
 }
 
-const float FAR_EYE[3] = {-5, 2, -6}, NEW_TARGET[3] = {1, 1, 1}, CENTRE[3] = {2, 0, -1};
+const float FAR_EYE[3] = {-5, 2, -6}, NEW_TARGET[3] = {1, 1, 1}, NEW_CENTRE[3] = {2, 0, -1};
 const TransitionCase TRANSITIONS[] = {
     {"orbit_look_at", VIEW_CONTROL_ORBIT,
      [](ViewCore *v) { viewCoreLookAt(v, FAR_EYE, NEW_TARGET, nullptr); }},
-    {"orbit_fit_sphere", VIEW_CONTROL_ORBIT, [](ViewCore *v) { viewCoreFitSphere(v, CENTRE, 3); }},
+    {"orbit_fit_sphere", VIEW_CONTROL_ORBIT, [](ViewCore *v) { viewCoreFitSphere(v, NEW_CENTRE, 3); }},
     {"orbit_set_target", VIEW_CONTROL_ORBIT, [](ViewCore *v) { viewCoreSetTarget(v, NEW_TARGET, 1); }},
     {"orbit_reset", VIEW_CONTROL_ORBIT, [](ViewCore *v) { viewCoreReset(v); }},
     {"orbit_preset", VIEW_CONTROL_ORBIT, [](ViewCore *v) { viewCoreKey(v, VIEW_KEY_RIGHT, VIEW_MOD_CTRL); }},
     {"model_reset", VIEW_CONTROL_MODEL, [](ViewCore *v) { viewCoreReset(v); }},
     {"model_preset", VIEW_CONTROL_MODEL, [](ViewCore *v) { viewCoreKey(v, VIEW_KEY_DOWN, VIEW_MOD_CTRL); }},
-    {"model_fit_sphere", VIEW_CONTROL_MODEL, [](ViewCore *v) { viewCoreFitSphere(v, CENTRE, 0.5f); }},
+    {"model_fit_sphere", VIEW_CONTROL_MODEL, [](ViewCore *v) { viewCoreFitSphere(v, NEW_CENTRE, 0.5f); }},
     {"model_set_pose", VIEW_CONTROL_MODEL,
      [](ViewCore *v) {
          ViewPose p = {10, 20, 30, 40, 50, 60, 0.5f, -0.25f, 2};

@@ -11,8 +11,6 @@
 namespace
 {
 
-const float INF = std::numeric_limits<float>::infinity();
-const float NAN_F = std::numeric_limits<float>::quiet_NaN();
 
 using CorePose = CoreView;
 

@@ -9,12 +9,12 @@
 namespace
 {
 
-const Area AREA{640, 480};
+const Area SCHEME_AREA{640, 480};
 
-ViewCore *made(int control)
+ViewCore *schemeView(int control)
 {
     ViewCore *view = viewCoreCreate(nullptr);
-    sizeView(view, AREA);
+    sizeView(view, SCHEME_AREA);
     viewCoreSetControl(view, control);
     if (control == VIEW_CONTROL_ORBIT) {
         viewCoreSetPerspective(view, 45, 0.1f, 100);
@@ -55,7 +55,7 @@ TEST_P(PlainScheme, ActsAsTheModifierDrag)
 {
     const PlainCase &c = GetParam();
     for (int control : {VIEW_CONTROL_MODEL, VIEW_CONTROL_ORBIT}) {
-        ViewCore *plain = made(control), *modifiers = made(control), *untouched = made(control);
+        ViewCore *plain = schemeView(control), *modifiers = schemeView(control), *untouched = schemeView(control);
         ASSERT_EQ(viewCoreSetScheme(plain, VIEW_SCHEME_PLAIN), 1);
         EXPECT_EQ(viewCoreScheme(plain), VIEW_SCHEME_PLAIN);
         EXPECT_EQ(dragWith(plain, c.button, c.mods), 1);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Core, PlainScheme, ::testing::ValuesIn(PLAIN), CaseName
 // not the view's, as in 1.2.
 TEST(ModifiersScheme, PlainAndRightDragsAreNotTaken)
 {
-    ViewCore *view = made(VIEW_CONTROL_MODEL), *untouched = made(VIEW_CONTROL_MODEL);
+    ViewCore *view = schemeView(VIEW_CONTROL_MODEL), *untouched = schemeView(VIEW_CONTROL_MODEL);
     EXPECT_EQ(viewCoreScheme(view), VIEW_SCHEME_MODIFIERS);
     EXPECT_EQ(dragWith(view, VIEW_BUTTON_LEFT, 0), 0);
     EXPECT_EQ(dragWith(view, VIEW_BUTTON_RIGHT, 0), 0);
@@ -111,7 +111,7 @@ class BindDrag : public ::testing::TestWithParam<BindDragCase>
 TEST_P(BindDrag, MovesOneDrag)
 {
     const BindDragCase &c = GetParam();
-    ViewCore *bound = made(VIEW_CONTROL_ORBIT), *reference = made(VIEW_CONTROL_ORBIT);
+    ViewCore *bound = schemeView(VIEW_CONTROL_ORBIT), *reference = schemeView(VIEW_CONTROL_ORBIT);
     viewCoreSetScheme(bound, c.scheme);
     ASSERT_EQ(viewCoreBindDrag(bound, c.button, c.mods, c.action), 1);
     const int taken = dragWith(bound, c.button, c.mods);
@@ -123,7 +123,7 @@ TEST_P(BindDrag, MovesOneDrag)
     }
     EXPECT_TRUE(sameModelview(reference, bound));
     // Back to the default: the scheme's drag again.
-    ViewCore *again = made(VIEW_CONTROL_ORBIT), *scheme = made(VIEW_CONTROL_ORBIT);
+    ViewCore *again = schemeView(VIEW_CONTROL_ORBIT), *scheme = schemeView(VIEW_CONTROL_ORBIT);
     viewCoreSetScheme(again, c.scheme);
     viewCoreSetScheme(scheme, c.scheme);
     viewCoreBindDrag(again, c.button, c.mods, c.action);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Core, BindDrag, ::testing::ValuesIn(BIND_DRAGS), CaseNa
 // A drag binding wins over the drags group, and there is room for 16.
 TEST(BindDragRoom, SixteenThenRefusedAndOverTheGroup)
 {
-    ViewCore *view = made(VIEW_CONTROL_MODEL);
+    ViewCore *view = schemeView(VIEW_CONTROL_MODEL);
     viewCoreSetBindings(view, VIEW_BIND_ALL & ~VIEW_BIND_DRAGS);
     ASSERT_EQ(viewCoreBindDrag(view, VIEW_BUTTON_LEFT, 0, VIEW_DO_TURN), 1);
     EXPECT_EQ(dragWith(view, VIEW_BUTTON_LEFT, 0), 1);
@@ -182,7 +182,7 @@ class BindKey : public ::testing::TestWithParam<BindKeyCase>
 TEST_P(BindKey, MovesOneKey)
 {
     const BindKeyCase &c = GetParam();
-    ViewCore *view = made(VIEW_CONTROL_MODEL);
+    ViewCore *view = schemeView(VIEW_CONTROL_MODEL);
     viewCoreRotate(view, VIEW_AXIS_DRAG_Y, 5); // something for the presets and the reset to clear
     ASSERT_EQ(viewCoreBindKey(view, c.isChar, c.key, c.mods, c.action, c.amount), 1);
     const int taken = c.isChar ? viewCoreChar(view, static_cast<unsigned int>(c.key), c.mods)
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Core, BindKey, ::testing::ValuesIn(BIND_KEYS), CaseName
 // stay as the group says; back to the default it follows the group again.
 TEST(BindKeyGroups, ABoundKeyIsTakenWithItsGroupOff)
 {
-    ViewCore *view = made(VIEW_CONTROL_MODEL);
+    ViewCore *view = schemeView(VIEW_CONTROL_MODEL);
     viewCoreSetBindings(view, VIEW_BIND_ALL & ~VIEW_BIND_LETTERS & ~VIEW_BIND_ARROWS);
     ASSERT_EQ(viewCoreBindKey(view, 1, 'x', 0, VIEW_DO_TURN_X, 2), 1);
     EXPECT_EQ(viewCoreChar(view, 'x', 0), 1);
@@ -234,7 +234,7 @@ TEST(BindKeyGroups, ABoundKeyIsTakenWithItsGroupOff)
     viewCoreDestroy(view);
 
     // Room for 32 key bindings.
-    ViewCore *full = made(VIEW_CONTROL_MODEL);
+    ViewCore *full = schemeView(VIEW_CONTROL_MODEL);
     int bound = 0;
     for (int key = 1000; key < 1040; key++)
         bound += viewCoreBindKey(full, 0, key, 0, VIEW_DO_TURN_Y, 1);

@@ -10,8 +10,6 @@
 namespace
 {
 
-const float NAN_F = std::numeric_limits<float>::quiet_NaN();
-const ViewPose REST = makePose(0, 0, 0, 0, 0, 0, 0, 0, 1);
 
 class CoreTouch : public CoreView
 {

@@ -12,8 +12,6 @@
 namespace
 {
 
-const float NAN_F = std::numeric_limits<float>::quiet_NaN();
-const ViewPose REST = makePose(0, 0, 0, 0, 0, 0, 0, 0, 1);
 
 // The right half of a 600 x 300 window: x 300 .. 599.
 class CoreViewport : public CoreView

@@ -19,6 +19,9 @@ inline ViewPose makePose(float rx, float ry, float rz, float kx, float ky, float
     return p;
 }
 
+// The pose of a view that has not moved.
+const ViewPose REST = makePose(0, 0, 0, 0, 0, 0, 0, 0, 1);
+
 inline const float *poseField(const ViewPose &p, int i)
 {
     const float *fields[9] = {&p.rotX, &p.rotY, &p.rotZ, &p.keyRotX, &p.keyRotY, &p.keyRotZ, &p.panX, &p.panY, &p.scale};
