@@ -6,8 +6,8 @@
 # display, GLFW gets a private Xvfb.
 #   WAY: package (find_package) or pkgconfig, against KIND static or shared,
 #        the kits tests/outside/kit.sh installs under KITS_DIR;
-#        subdir (add_subdirectory) or fetch (FetchContent from a local
-#        archive), which also check that the embedded kit adds no tests,
+#        subdir (add_subdirectory of a copy of SOURCE_DIR) or fetch
+#        (FetchContent from a local archive of it), which also check that the embedded kit adds no tests,
 #        targets, installed files, CPack or options of its own beyond
 #        VIEWKIT_*; an embedded kit is static.
 # Usage: consumer.sh SOURCE_DIR KITS_DIR WORK_DIR WAY [KIND]
@@ -29,6 +29,9 @@ cmake_consumer() {
     cmake --build "$build" -j2 >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "$way: build"; }
 }
 
+# The sources as a user gets them (a tar stream): build trees left out.
+sources() { tar -C "$src" --exclude=./.git --exclude='./build*' --exclude=./out -cf - .; }
+
 case "$way" in
     package | pkgconfig)
         prefix=$(kit_prefix "$kind")
@@ -43,11 +46,17 @@ esac
 no_pie=(-DCMAKE_CXX_FLAGS=-fno-pie -DCMAKE_EXE_LINKER_FLAGS=-no-pie)
 case "$way" in
     package) cmake_consumer package -DCMAKE_PREFIX_PATH="$prefix" ;;
-    subdir) cmake_consumer subdir -DKIT_SOURCE="$src" "${no_pie[@]}" ;;
+    subdir)
+        # A copy of the sources as a user vendors them, where the fetch row's
+        # FetchContent unpacks its own: the two rows then compile the kit with
+        # the same commands, and the later one takes its objects from ccache.
+        copy="$build/_deps/viewkit-src"
+        mkdir -p "$copy"
+        sources | tar -C "$copy" -xf -
+        cmake_consumer subdir -DKIT_SOURCE="$copy" "${no_pie[@]}" ;;
     fetch)
-        # A copy of the sources as a user downloads them, build trees left out.
         archive="$work/viewkit.tar.gz"
-        tar -C "$src" --exclude=./.git --exclude='./build*' --exclude=./out -czf "$archive" .
+        sources | gzip >"$archive"
         cmake_consumer fetch -DKIT_ARCHIVE="file://$archive" -DKIT_SHA256="$(sha256sum "$archive" | cut -d' ' -f1)" \
             "${no_pie[@]}"
         [ -f "$build/_deps/viewkit-src/view/viewkit/core.h" ] || fail "fetch: the archive was not unpacked" ;;
