@@ -60,6 +60,9 @@ id=$(await_window "Cylindre et cone" 20) || fail "the viewer's window did not ap
 # pixels per unit, origin at the centre): a grey corner, the cylinder blue at
 # (-0.2, 0.7), the cone red at (-0.1, -0.8).  Kept only once all three show.
 taken=""
+# Each turn's pause is a read that times out on a pipe only this shell holds:
+# a sleep process per turn costs more CPU than the turn's own work.
+exec {pause}<> <(:)
 for _ in $(seq 400); do
     kill -0 "$pid" 2>/dev/null || fail "the viewer exited before its first frame"
     if import -window "$id" "$grab" 2>/dev/null; then
@@ -75,7 +78,7 @@ for _ in $(seq 400); do
             break
         fi
     fi
-    sleep 0.05
+    read -rt 0.05 -u "$pause" || true
 done
 [ -n "$taken" ] || fail "no screenshot: the window never showed the first frame (grey, blue cylinder, red cone) within 20 s"
 echo "run.sh: screenshot of the first frame: $shot"
