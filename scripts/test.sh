@@ -88,8 +88,8 @@ run_ctest() { # DIR CTEST_ARGS...
 # The ctest stage's builds, and the kits its tests build as their users
 # would, through ccache: a compile already made in this run (the kit's
 # objects are the same built static, shared or without SDL2) is not made
-# again.  The other stages compile nothing twice, so it would only cost
-# them.  Its cache is in build/, so a fresh clone starts with none; depend
+# again.  So too the packages' two builds.  The other stages compile
+# nothing twice, so it would only cost them.  Its cache is in build/, so a fresh clone starts with none; depend
 # mode reads the compiler's own dependency files instead of running the
 # preprocessor once more.
 use_ccache() {
@@ -137,6 +137,9 @@ stage_windows() {
     bash tests/windows/wine_test.sh
 }
 stage_packages() {
+    # The packages' static and shared builds compile the same objects, with
+    # the same flags: the second takes them from the cache.
+    use_ccache
     bash tests/packages/install_test.sh
 }
 stage_browsers() {
