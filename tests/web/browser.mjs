@@ -45,16 +45,16 @@ export async function launch(engine, folder, { width = 480, height = 400, densit
     throw e;
   }
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const fileUrl = pathToFileURL(`${folder}/index.html`).href;
 
   const page = {
     server, browser: driver.browser,
     evaluate: (expression) => driver.evaluate(expression),
     // Loads the page (served, or from disk with `fromDisk`) and waits until
     // `ready` (a page expression) holds, by default the first frame; then
-    // reads where the canvas is.
-    async open({ fromDisk = false, ready = FIRST_FRAME, what = 'the first frame' } = {}) {
-      await driver.navigate(fromDisk ? fileUrl : url);
+    // reads where the canvas is.  `path`: another page of the folder than
+    // its index.html, for one browser to open several.
+    async open({ fromDisk = false, path = '', ready = FIRST_FRAME, what = 'the first frame' } = {}) {
+      await driver.navigate(fromDisk ? pathToFileURL(`${folder}/${path || 'index.html'}`).href : url + path);
       await poll(() => driver.evaluate(ready), 30000, what);
       await driver.evaluate(WATCH_ERRORS);
       await page.measure();

@@ -226,8 +226,12 @@ for (const { density, emulated = false } of SCREENS) {
   });
 }
 
-// ---- the examples, as a reader opens them
+// ---- the examples, as a reader opens them, one after another in one
+// browser (a start of Firefox alone costs seconds of CPU)
 describe(`${engine}, the examples`, () => {
+  let p;
+  before(async () => { p = await launch(engine, site, VIEWPORT); });
+  after(async () => { if (p) await p.close(); });
   // The canvas fills the window's width above a 2em line: one unit is half
   // its shorter side.
   const near = (c, [R, G, B], tol = 40) => Math.abs(c.r - R) + Math.abs(c.g - G) + Math.abs(c.b - B) <= tol;
@@ -235,18 +239,13 @@ describe(`${engine}, the examples`, () => {
   const probe = (probes) => (p) => probes.every(([x, y, ok]) => ok(pixel(p, x, y)));
 
   test('webgl, opened from disk: the lit box, 1.2 x 0.8, then a 90 px Shift drag shows its 0.6-wide end', async () => {
-    const p = await launch(engine, `${site}/webgl`, VIEWPORT);
-    try {
-      await p.open({ fromDisk: true, ready: 'window.framesDrawn > 0', what: 'the example' });
-      // Facing the light: the colour at full strength, (0.95, 0.55, 0.15).
-      const lit = (c) => near(c, [242, 140, 38]), bg = (c) => near(c, [31, 31, 36], 12);
-      await p.waitFor(probe([[0, 0, lit], [0.55, 0.35, lit], [-0.55, -0.35, lit], [0.65, 0, bg], [0, 0.45, bg]]), 'the box face-on');
-      await p.drag(100, 100, 190, 100, ['Shift'], 10);
-      await p.waitFor(probe([[0.25, 0.35, lit], [-0.25, -0.35, lit], [0.35, 0, bg], [-0.35, 0, bg]]), 'the box end-on');
-      assert.deepEqual(await p.errors(), []);
-    } finally {
-      await p.close();
-    }
+    await p.open({ fromDisk: true, path: 'webgl/index.html', ready: 'window.framesDrawn > 0', what: 'the example' });
+    // Facing the light: the colour at full strength, (0.95, 0.55, 0.15).
+    const lit = (c) => near(c, [242, 140, 38]), bg = (c) => near(c, [31, 31, 36], 12);
+    await p.waitFor(probe([[0, 0, lit], [0.55, 0.35, lit], [-0.55, -0.35, lit], [0.65, 0, bg], [0, 0.45, bg]]), 'the box face-on');
+    await p.drag(100, 100, 190, 100, ['Shift'], 10);
+    await p.waitFor(probe([[0.25, 0.35, lit], [-0.25, -0.35, lit], [0.35, 0, bg], [-0.35, 0, bg]]), 'the box end-on');
+    assert.deepEqual(await p.errors(), []);
   });
 
   // The scene (examples/three/scene.js): a perspective camera of 45 degrees
@@ -262,24 +261,19 @@ describe(`${engine}, the examples`, () => {
   });
   for (const [file, what] of [['kit', 'the kit'], ['orbit', 'OrbitControls']]) {
     test(`three.js under ${what}: the meshes where the camera puts them; a click on the ball orbits about it${file === 'kit' ? ', and a drag then turns about the ball' : ''}`, async () => {
-      const p = await launch(engine, `${site}/three-${file}`, VIEWPORT);
-      try {
-        await p.open({ ready: 'window.framesDrawn > 0', what: 'the three.js page' });
-        const start = { eye: EYE, target: TARGET, up: [0, 1, 0] };
-        await p.waitFor(seenFrom(start, p), 'the first picture');
-        const [x, y] = pin.project(start, 45, [p.canvas.width, p.canvas.height], BALL).map(Math.round);
-        await p.click(x, y);
-        // The eye stays (the kit turns to the ball; OrbitControls looks at its new target).
-        const onBall = { eye: EYE, target: BALL, up: [0, 1, 0] };
-        await p.waitFor(seenFrom(onBall, p), 'the ball in the middle');
-        if (file === 'kit') {
-          await p.drag(100, 100, 190, 100, [], 10);
-          await p.waitFor(seenFrom({ ...onBall, eye: pin.orbited(EYE, BALL, 90, 0) }, p, ['red', 'blue']), 'a quarter turn about the ball');
-        }
-        assert.deepEqual(await p.errors(), []);
-      } finally {
-        await p.close();
+      await p.open({ path: `three-${file}/index.html`, ready: 'window.framesDrawn > 0', what: 'the three.js page' });
+      const start = { eye: EYE, target: TARGET, up: [0, 1, 0] };
+      await p.waitFor(seenFrom(start, p), 'the first picture');
+      const [x, y] = pin.project(start, 45, [p.canvas.width, p.canvas.height], BALL).map(Math.round);
+      await p.click(x, y);
+      // The eye stays (the kit turns to the ball; OrbitControls looks at its new target).
+      const onBall = { eye: EYE, target: BALL, up: [0, 1, 0] };
+      await p.waitFor(seenFrom(onBall, p), 'the ball in the middle');
+      if (file === 'kit') {
+        await p.drag(100, 100, 190, 100, [], 10);
+        await p.waitFor(seenFrom({ ...onBall, eye: pin.orbited(EYE, BALL, 90, 0) }, p, ['red', 'blue']), 'a quarter turn about the ball');
       }
+      assert.deepEqual(await p.errors(), []);
     });
   }
 });
