@@ -69,17 +69,21 @@ async function steady(name = 'a') {
 // Density 2 twice in Chromium: a screen of density 2, and device-metrics
 // emulation (its developer tools' device mode) on a screen of density 1.
 const SCREENS = [{ density: 1 }, { density: 2 }, ...(engine === 'chromium' ? [{ density: 2, emulated: true }] : [])];
+// The browser of density 1, kept for the examples: a start of Firefox alone
+// costs seconds of CPU.
+let densityOne;
 for (const { density, emulated = false } of SCREENS) {
   describe(`${engine}, density ${density}${emulated ? ' by emulation' : ''}`, () => {
     let rectA, rectB;
     before(async () => {
       page = await launch(engine, site, { ...VIEWPORT, density, emulated });
+      if (density === 1) densityOne = page;
       await page.open({ ready: READY, what: 'the test page' });
       rectA = page.canvas;
       const b = await page.evaluate("(() => { const r = document.getElementById('canvasB').getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()");
       rectB = { ...rectA, ...b };
     });
-    after(async () => { if (page) await page.close(); });
+    after(async () => { if (page && page !== densityOne) await page.close(); });
     beforeEach(async () => {
       page.canvas = rectA;
       await page.evaluate('kit.a.view.reset()');
@@ -226,11 +230,11 @@ for (const { density, emulated = false } of SCREENS) {
   });
 }
 
-// ---- the examples, as a reader opens them, one after another in one
-// browser (a start of Firefox alone costs seconds of CPU)
+// ---- the examples, as a reader opens them, one after another in the
+// browser of density 1
 describe(`${engine}, the examples`, () => {
   let p;
-  before(async () => { p = await launch(engine, site, VIEWPORT); });
+  before(async () => { p = densityOne ?? await launch(engine, site, VIEWPORT); });
   after(async () => { if (p) await p.close(); });
   // The canvas fills the window's width above a 2em line: one unit is half
   // its shorter side.
