@@ -28,7 +28,7 @@ out=$(cd "$out" && pwd)
 source scripts/emscripten.sh
 use_emcache "$root"
 # The core alone: no viewer, no GLUT or GLFW page.
-build=build/npm-$(emcc -dumpversion)
+build=build/npm-$emcc_version
 web_build "$build" viewkit_npm "${web_settings[@]}" -DVIEWKIT_NPM=ON -DVIEWKIT_VIEWER=OFF -DVIEWKIT_GLUT=OFF \
     -DVIEWKIT_GLFW=OFF "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG"
 # npm pack names the file after package.json: viewkit-VERSION.tgz.

@@ -26,7 +26,7 @@ out=${1:-build/web-glfw/site}
 source scripts/emscripten.sh
 use_emcache "$root"
 # The kit's core and GLFW adapter only: the viewer's page is not needed.
-build=build/web/glfw-$(emcc -dumpversion)
+build=build/web/glfw-$emcc_version
 web_build "$build" glfw_box "${web_settings[@]}" -DVIEWKIT_VIEWER=OFF -DVIEWKIT_GLUT=OFF
 web_publish "$build/web/glfw/site" "$out" index.html
 rm -f "$out/glfw_box.js" "$out/glfw_box.wasm" # loaded on their own by earlier builds; now inside index.html

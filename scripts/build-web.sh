@@ -47,7 +47,7 @@ source scripts/emscripten.sh
 use_emcache "$root"
 # One build folder per Emscripten version, as its cache: objects of one
 # compiler are never linked by another.
-build=build/web/$variant-$(emcc -dumpversion)
+build=build/web/$variant-$emcc_version
 web_build "$build" viewer_page "${web_settings[@]}" "-DVIEWKIT_WEB_IMMEDIATE=$immediate" "-DVIEWKIT_WEB_METER=$meter"
 web_publish "$build/web/site" "$out" index.html viewer.js
 rm -f "$out/viewer.wasm" # fetched on its own by earlier builds; now inside viewer.js

@@ -3,7 +3,9 @@
 #
 # use_emcache ROOT exports Emscripten's settings for a private, writable
 # system-library cache in build/web/, one per emcc
-# version, shared by every browser build of this tree.  It starts as links
+# version, shared by every browser build of this tree, and sets
+# emcc_version for the caller's build folder (asked once: every emcc run
+# starts Python).  It starts as links
 # to the libraries Debian ships prebuilt, so only what is missing is ever
 # built, once, into it.  Seeded under a lock, so two builds started at once
 # never see it half-made; Emscripten locks it itself while it adds a library.
@@ -24,9 +26,9 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
 fi
 
 use_emcache() {
-    local root=$1 version shipped=/usr/share/emscripten/cache
-    version=$(emcc -dumpversion)
-    export EM_CACHE=$root/build/web/emcache-$version EM_FROZEN_CACHE=
+    local root=$1 shipped=/usr/share/emscripten/cache
+    emcc_version=$(emcc -dumpversion)
+    export EM_CACHE=$root/build/web/emcache-$emcc_version EM_FROZEN_CACHE=
     # Emscripten's JS optimiser needs the Debian Node modules (acorn, terser).
     export NODE_PATH=/usr/share/nodejs
     mkdir -p "$root/build/web"
@@ -38,7 +40,7 @@ use_emcache() {
         if [ -d "$shipped/sysroot" ]; then cp -as "$shipped/sysroot" "$EM_CACHE/sysroot"; fi
         if [ -e "$shipped/sysroot_install.stamp" ]; then cp "$shipped/sysroot_install.stamp" "$EM_CACHE/"; fi
         touch "$EM_CACHE/.seeded"
-    ) 9>"$root/build/web/emcache-$version.lock"
+    ) 9>"$root/build/web/emcache-$emcc_version.lock"
 }
 
 # The CMake settings of every browser build: -O2, as the native build, not
