@@ -304,6 +304,10 @@ ready() { # STAGE_INDEX: its packages in, the stages it waits for ended, all ins
 
 live=0
 [ "$slots" -eq 1 ] || [ "${#chosen[@]}" -eq 1 ] && live=1
+# The loop's pause is a read that times out on a pipe only this shell holds:
+# a sleep process every turn, for the whole run, costs more CPU than a stage's
+# tests do.
+exec {pause}<> <(:)
 pending=("${chosen[@]}") running=()
 while [ $((${#pending[@]} + ${#running[@]})) -gt 0 ]; do
     still=() hold=
@@ -328,7 +332,7 @@ while [ $((${#pending[@]} + ${#running[@]})) -gt 0 ]; do
         fi
     done
     pending=("${waiting[@]}")
-    sleep 0.2
+    read -rt 0.2 -u "$pause" || true
 done
 wait
 
