@@ -88,8 +88,8 @@ run_ctest() { # DIR CTEST_ARGS...
 # The ctest stage's builds, and the kits its tests build as their users
 # would, through ccache: a compile already made in this run (the kit's
 # objects are the same built static, shared or without SDL2) is not made
-# again.  So too the packages' two builds.  The other stages compile
-# nothing twice, so it would only cost them.  Its cache is in build/, so a fresh clone starts with none; depend
+# again.  So too the packages' two builds and the browser pages.  The other
+# stages compile nothing twice, so it would only cost them.  Its cache is in build/, so a fresh clone starts with none; depend
 # mode reads the compiler's own dependency files instead of running the
 # preprocessor once more.
 use_ccache() {
@@ -143,6 +143,10 @@ stage_packages() {
     bash tests/packages/install_test.sh
 }
 stage_browsers() {
+    # The build script's test builds a fresh tree; the viewer's page with the
+    # frame meter and the GLFW example compile the same kit, scene and web
+    # layer, and take them from the cache.
+    use_ccache
     timeout --kill-after=10 300 bash tests/scripts/build_web_sh_test.sh .
     bash tests/web/run.sh
     bash tests/web/run-glfw.sh
