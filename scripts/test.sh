@@ -89,9 +89,10 @@ run_ctest() { # DIR CTEST_ARGS...
 # would, through ccache: a compile already made in this run (the kit's
 # objects are the same built static, shared or without SDL2) is not made
 # again.  So too the packages' two builds and the browser pages.  The other
-# stages compile nothing twice, so it would only cost them.  Its cache is in build/, so a fresh clone starts with none; depend
-# mode reads the compiler's own dependency files instead of running the
-# preprocessor once more.
+# stages compile nothing twice, so it would only cost them.  Its cache is in
+# build/, so a fresh clone starts with none; depend mode reads the
+# compiler's own dependency files instead of running the preprocessor once
+# more.
 use_ccache() {
     export CCACHE_DIR=$PWD/build/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
     export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache

@@ -7,9 +7,9 @@
 #   WAY: package (find_package) or pkgconfig, against KIND static or shared,
 #        the kits tests/outside/kit.sh installs under KITS_DIR;
 #        subdir (add_subdirectory of a copy of SOURCE_DIR) or fetch
-#        (FetchContent from a local archive of it), which also check that the embedded kit adds no tests,
-#        targets, installed files, CPack or options of its own beyond
-#        VIEWKIT_*; an embedded kit is static.
+#        (FetchContent from a local archive of it), which also check that
+#        the embedded kit adds no tests, targets, installed files, CPack or
+#        options of its own beyond VIEWKIT_*; an embedded kit is static.
 # Usage: consumer.sh SOURCE_DIR KITS_DIR WORK_DIR WAY [KIND]
 src=$1 out=$2 work=$3 way=$4 kind=${5:-static}
 # shellcheck source=tests/outside/common.sh
